@@ -1,0 +1,152 @@
+#include "app/Cli.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/Commands.h"
+#include "app/DemoScript.h"
+#include "app/Driver.h"
+#include "app/Records.h"
+#include "platform/Engine.h"
+#include "scenes/Scenes.h"
+
+namespace {
+struct Options {
+    std::string store;
+    std::string scene;
+    std::optional<uint64_t> seed;
+    int fps = 30;
+    std::string script;
+    bool quiet = false;
+    std::string signin = "ok";
+    std::string platform = "Android";
+};
+
+std::string defaultStorePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = (xdg && *xdg) ? std::filesystem::path(xdg)
+                                 : (home && *home) ? std::filesystem::path(home) / ".local" / "share"
+                                                   : std::filesystem::path(".");
+    return (base / "taxi" / "prefs.db").string();
+}
+
+// Returns -1 when the options are good, or the exit code.
+int parseOptions(int argc, char** argv, Options& o, std::ostream& out, std::ostream& err) {
+    auto usage = [&](const std::string& msg) {
+        err << "taxi: " << msg << " (taxi --help lists the options)" << std::endl;
+        return int(kExitUsage);
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            out << Commands::helpText();
+            return kExitOk;
+        } else if (arg == "--quiet") {
+            o.quiet = true;
+        } else if (arg == "--store" || arg == "--scene" || arg == "--script" || arg == "--signin" ||
+                   arg == "--platform" || arg == "--seed" || arg == "--fps") {
+            if (!value(v) || v.empty()) return usage(arg + " needs a value");
+            if (arg == "--store") o.store = v;
+            if (arg == "--scene") o.scene = v;
+            if (arg == "--script") o.script = v;
+            if (arg == "--signin") o.signin = v;
+            if (arg == "--platform") o.platform = v;
+            if (arg == "--seed") {
+                auto s = Commands::parseUint64(v);
+                if (!s) return usage("--seed takes a whole number, not " + v);
+                o.seed = *s;
+            }
+            if (arg == "--fps") {
+                auto f = Commands::parseInt(v);
+                if (!f || *f < 1 || *f > 1000) return usage("--fps takes a whole number from 1 to 1000, not " + v);
+                o.fps = *f;
+            }
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    return -1;
+}
+}  // namespace
+
+int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (int rc = parseOptions(argc, argv, o, out, err); rc >= 0) return rc;
+
+    std::unique_ptr<Store> store;
+    try {
+        if (o.store.empty()) {
+            o.store = defaultStorePath();
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(o.store).parent_path(), ec);
+        }
+        store = Store::open(o.store);
+    } catch (const StoreError& e) {
+        err << "taxi: " << e.what() << std::endl;
+        return kExitStore;
+    }
+
+    std::ifstream file;
+    std::istringstream demo;
+    std::istream* script = &demo;
+    std::string source = "demo";
+    bool interactive = false;
+    if (o.script == "-") {
+        script = &in;
+        source = "stdin";
+        interactive = true;
+    } else if (!o.script.empty()) {
+        file.open(o.script, std::ios::binary);
+        if (!file) {
+            err << "taxi: can't read script " << o.script << std::endl;
+            return kExitUsage;
+        }
+        script = &file;
+        source = o.script;
+    } else {
+        demo.str(demoScript());
+    }
+
+    Driver driver(out, err, o.quiet, o.fps);
+    Engine engine(std::move(store), &driver.sink());
+    driver.attach(engine);
+    GameConfig config;
+    config.signinOutcome = o.signin;
+    config.platformName = o.platform;
+    registerScenes(engine, config);
+
+    uint64_t seed = o.seed ? *o.seed
+                           : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    engine.random().setSeed(seed);
+    if (!o.seed && !o.quiet) out << Records::formatRecord("seed", std::to_string(seed)) << '\n';
+
+    std::string first = o.scene.empty() ? engine.sceneNames().front() : o.scene;
+    if (engine.sceneIndex(first) < 0) {
+        std::string known;
+        for (auto& s : engine.sceneNames()) known += (known.empty() ? "" : ", ") + s;
+        err << "taxi: no scene named " << first << " (known: " << known << ")" << std::endl;
+        return kExitUsage;
+    }
+    try {
+        engine.loadScene(first);
+        int rc = driver.runScript(*script, source, interactive);
+        out.flush();
+        return rc;
+    } catch (const StoreError& e) {
+        out.flush();
+        err << "taxi: " << e.what() << std::endl;
+        return kExitStore;
+    }
+}

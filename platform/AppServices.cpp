@@ -1,0 +1,3 @@
+#include "platform/AppServices.h"
+
+AppServices::AppServices(Engine&) {}

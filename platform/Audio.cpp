@@ -1,0 +1,3 @@
+#include "platform/Audio.h"
+
+Audio::Audio(Engine&) {}

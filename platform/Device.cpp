@@ -1,0 +1,3 @@
+#include "platform/Device.h"
+
+Device::Device(Engine&) {}

@@ -1,0 +1,3 @@
+#include "platform/GameServices.h"
+
+GameServices::GameServices(Engine&) {}

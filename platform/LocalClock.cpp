@@ -1,0 +1,3 @@
+#include "platform/LocalClock.h"
+
+LocalClock::LocalClock(Engine&) {}

@@ -1,0 +1,3 @@
+#include "platform/Localization.h"
+
+Localization::Localization(Engine&) {}

@@ -1,0 +1,3 @@
+#include "platform/Physics.h"
+
+Physics::Physics(Engine&) {}

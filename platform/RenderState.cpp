@@ -1,0 +1,3 @@
+#include "platform/RenderState.h"
+
+RenderState::RenderState(Engine&) {}

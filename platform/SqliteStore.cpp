@@ -1,0 +1,471 @@
+#include "platform/SqliteStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+bool sameValue(const Store::Entry& a, const Store::Entry& b) {
+    if (a.type != b.type) return false;
+    switch (a.type) {
+        case Store::Type::Int:
+            return a.ival == b.ival;
+        // Bit patterns, so that -0.0 replaces 0.0 and a NaN replaces another NaN payload.
+        case Store::Type::Float:
+            return std::bit_cast<uint32_t>(a.fval) == std::bit_cast<uint32_t>(b.fval);
+        case Store::Type::Text:
+            return a.sval == b.sval;
+    }
+    return false;
+}
+
+// Errors are one line: control bytes in a path or key are shown escaped, long keys cut.
+std::string printable(std::string_view text, size_t limit = std::numeric_limits<size_t>::max()) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text.substr(0, limit)) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > limit) out += "...";
+    return out;
+}
+
+std::string quotedKey(std::string_view key) {
+    std::string quoted(1, '\'');
+    quoted += printable(key, 80);
+    quoted += '\'';
+    return quoted;
+}
+
+// Leaves a statement ready for its next use whatever happened to it; also drops the
+// bound pointers into the caller's strings.
+struct ResetAfterUse {
+    sqlite3_stmt* statement;
+    ~ResetAfterUse() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool isColumn(sqlite3_stmt* row, int column, int sqliteType) {
+    return sqlite3_column_type(row, column) == sqliteType;
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// Runs a read-only statement of the opening checks, calling `fail` with the error code if it
+// doesn't run to its end (while the connection still holds that error's message).
+template <class OnRow, class OnFailure>
+void readRows(sqlite3* db, const char* sql, OnRow&& onRow, OnFailure&& fail) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement statement(raw, &sqlite3_finalize);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(raw);
+        if (rc == SQLITE_ROW) onRow(raw);
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+}
+
+std::string describe(std::string_view action, std::string_view key) {
+    return std::string(action) + (key.data() ? " key " + quotedKey(key) : std::string());
+}
+
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY, type INTEGER, ival INTEGER, fval REAL, sval TEXT)";
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
+    try {
+        openAndCheck();
+        load();
+        prepareStatements();
+    } catch (...) {
+        // A write-ahead log that SQLite made just for reading this file is empty: let it tidy
+        // its own side files away. One that was already there holds someone else's data.
+        if (!logWasThere && db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        close();
+        throw;
+    }
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+void SqliteStore::close() noexcept {
+    for (sqlite3_stmt* statement :
+         {upsert, removeOne, removeAll, begin, commit, rollback, savepoint, release, rollbackToSavepoint})
+        sqlite3_finalize(statement);
+    upsert = removeOne = removeAll = begin = commit = rollback = savepoint = release = rollbackToSavepoint =
+        nullptr;
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+std::string SqliteStore::lastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+void SqliteStore::notAStore(const std::string& why) const {
+    throw StoreError(printable(path) + ": not a preference store: " + why + " (file left untouched)");
+}
+
+void SqliteStore::cantOpen(const std::string& why) const {
+    throw StoreError(printable(path) + ": can't open the preference store (" + why + ")");
+}
+
+void SqliteStore::openAndCheck() {
+    if (path.empty()) throw StoreError("preference store path is empty");
+    if (path.find('\0') != std::string::npos) cantOpen("the path contains a NUL byte");
+
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT) cantOpen(std::strerror(errno));
+    if (exists && S_ISDIR(info.st_mode)) cantOpen("it is a folder");
+    if (exists && !S_ISREG(info.st_mode)) notAStore("not a regular file");
+    struct stat logInfo {};
+    logWasThere = ::stat((path + "-wal").c_str(), &logInfo) == 0;
+
+    // SQLite gives ":memory:" and "file:..." names a meaning of their own; a preference store
+    // is always the plain file of that name.
+    std::string fileName = path;
+    if (path.starts_with(':') || path.starts_with("file:")) fileName = "./" + path;
+
+    // An existing file is never created anew: if it can't be opened as it is, that is the error.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    if (int rc = sqlite3_open_v2(fileName.c_str(), &db, flags, nullptr); rc != SQLITE_OK)
+        cantOpen(lastError() +
+                 (exists ? "; check its permissions" : "; check that its folder exists and is writable"));
+    if (sqlite3_db_readonly(db, "main") == 1) cantOpen("the file is read-only; check its permissions");
+    sqlite3_busy_timeout(db, 2000);
+
+    // Until the file is known to be a store, nothing may write to it: no statement writes,
+    // and closing must not fold someone else's write-ahead log into their database.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    exec("PRAGMA query_only = 1", "read it");
+
+    bool isEmpty = false;
+    checkSchema(isEmpty);
+    if (!isEmpty) checkIntegrity();
+
+    exec("PRAGMA query_only = 0", "write to it");
+    exec("PRAGMA journal_mode = WAL", "switch it to write-ahead logging");
+    exec("PRAGMA synchronous = NORMAL", "set its sync mode");
+    if (isEmpty) exec(createTable, "create its table");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::checkSchema(bool& isEmpty) {
+    auto fail = [this](int rc) {
+        int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) notAStore(lastError());
+        if (primary == SQLITE_BUSY) cantOpen("it is locked by another program");
+        cantOpen(lastError());
+    };
+
+    int schemaRows = 0;
+    bool prefsIsTable = false;
+    readRows(
+        db, "SELECT type, name FROM sqlite_master",
+        [&](sqlite3_stmt* row) {
+            ++schemaRows;
+            if (columnText(row, 0) == "table" && sqlite3_stricmp(columnText(row, 1).c_str(), "prefs") == 0)
+                prefsIsTable = true;
+        },
+        fail);
+    // A new file, a zero-byte file or an SQLite database with nothing in it becomes a store.
+    isEmpty = schemaRows == 0;
+    if (isEmpty) return;
+    if (!prefsIsTable) notAStore("it has no prefs table");
+
+    struct Column {
+        const char* name;
+        const char* type;
+        int primaryKey;
+        bool seen = false;
+    } expected[] = {{"key", "TEXT", 1},
+                    {"type", "INTEGER", 0},
+                    {"ival", "INTEGER", 0},
+                    {"fval", "REAL", 0},
+                    {"sval", "TEXT", 0}};
+    int columns = 0;
+    bool compatible = true;
+    readRows(
+        db, "PRAGMA table_info(prefs)",
+        [&](sqlite3_stmt* row) {
+            ++columns;
+            std::string name = columnText(row, 1), type = columnText(row, 2);
+            bool notNull = sqlite3_column_int(row, 3) != 0;
+            int primaryKey = sqlite3_column_int(row, 5);
+            bool known = false;
+            for (auto& column : expected) {
+                if (sqlite3_stricmp(name.c_str(), column.name) != 0) continue;
+                known = true;
+                column.seen = true;
+                // NOT NULL on a value column would refuse every entry of another type.
+                if (sqlite3_stricmp(type.c_str(), column.type) != 0 || primaryKey != column.primaryKey ||
+                    (notNull && column.primaryKey == 0))
+                    compatible = false;
+            }
+            if (!known) compatible = false;
+        },
+        fail);
+    for (const auto& column : expected) compatible = compatible && column.seen;
+    if (!compatible || columns != 5) notAStore("its prefs table has other columns");
+}
+
+void SqliteStore::checkIntegrity() {
+    std::string problem;
+    readRows(
+        db, "PRAGMA quick_check",
+        [&](sqlite3_stmt* row) {
+            std::string line = columnText(row, 0);
+            if (line != "ok" && problem.empty()) problem = line;
+        },
+        [this](int) { notAStore("its integrity check failed (" + lastError() + ")"); });
+    if (!problem.empty()) notAStore("its integrity check failed (" + printable(problem, 200) + ")");
+}
+
+void SqliteStore::load() {
+    auto fail = [this](int) { notAStore("its entries can't be read (" + lastError() + ")"); };
+    readRows(
+        db, "SELECT key, type, ival, fval, sval FROM prefs",
+        [&](sqlite3_stmt* row) {
+            if (!isColumn(row, 0, SQLITE_TEXT)) notAStore("an entry has no text key");
+            Entry entry{.key = columnText(row, 0), .type = Type::Int, .sval = {}};
+            const int64_t type = sqlite3_column_int64(row, 1);
+            const int64_t ival = sqlite3_column_int64(row, 2);
+            bool valid = isColumn(row, 1, SQLITE_INTEGER);
+            if (valid && type == static_cast<int>(Type::Int)) {
+                valid = isColumn(row, 2, SQLITE_INTEGER) && ival >= std::numeric_limits<int32_t>::min() &&
+                        ival <= std::numeric_limits<int32_t>::max();
+                entry.ival = static_cast<int32_t>(ival);
+            } else if (valid && type == static_cast<int>(Type::Float)) {
+                entry.type = Type::Float;
+                if (isColumn(row, 2, SQLITE_INTEGER)) {  // the exact bits
+                    valid = ival >= 0 && ival <= std::numeric_limits<uint32_t>::max();
+                    entry.fval = std::bit_cast<float>(static_cast<uint32_t>(ival));
+                } else {
+                    valid = isColumn(row, 3, SQLITE_FLOAT) || isColumn(row, 3, SQLITE_INTEGER);
+                    entry.fval = static_cast<float>(sqlite3_column_double(row, 3));
+                }
+            } else if (valid && type == static_cast<int>(Type::Text)) {
+                entry.type = Type::Text;
+                valid = isColumn(row, 4, SQLITE_TEXT);
+                entry.sval = columnText(row, 4);
+            } else {
+                valid = false;
+            }
+            if (!valid) notAStore("entry " + quotedKey(entry.key) + " is malformed");
+            std::string key = entry.key;
+            mirror.emplace(std::move(key), std::move(entry));
+        },
+        fail);
+}
+
+void SqliteStore::prepareStatements() {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+        if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+            cantOpen("can't prepare its statements: " + lastError());
+    };
+    prepare(
+        "INSERT INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(key) DO UPDATE "
+        "SET type = excluded.type, ival = excluded.ival, fval = excluded.fval, sval = excluded.sval",
+        upsert);
+    prepare("DELETE FROM prefs WHERE key = ?1", removeOne);
+    prepare("DELETE FROM prefs", removeAll);
+    prepare("BEGIN IMMEDIATE", begin);
+    prepare("COMMIT", commit);
+    prepare("ROLLBACK", rollback);
+    prepare("SAVEPOINT nested", savepoint);
+    prepare("RELEASE nested", release);
+    prepare("ROLLBACK TO nested", rollbackToSavepoint);
+}
+
+void SqliteStore::exec(const char* sql, const char* action) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    std::string why = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    if (rc == SQLITE_OK) return;
+    int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) notAStore(why);
+    cantOpen(std::string("can't ") + action + ": " + why);
+}
+
+void SqliteStore::step(sqlite3_stmt* statement, std::string_view action, std::string_view key, int bindRc) {
+    ResetAfterUse reset{statement};
+    int rc = bindRc == SQLITE_OK ? sqlite3_step(statement) : bindRc;
+    if (rc == SQLITE_DONE) return;
+    std::string why = bindRc == SQLITE_OK ? lastError() : sqlite3_errstr(bindRc);
+    throw StoreError(printable(path) + ": can't " + describe(action, key) + " (" + why + ")");
+}
+
+void SqliteStore::write(sqlite3_stmt* statement, std::string_view action, std::string_view key, int bindRc) {
+    if (batchDoomed) {
+        ResetAfterUse reset{statement};
+        throw StoreError(printable(path) + ": can't " + describe(action, key) +
+                         " (an earlier write in this batch failed, so the batch is not kept)");
+    }
+    try {
+        step(statement, action, key, bindRc);
+    } catch (const StoreError&) {
+        if (batchDepth > 0) batchDoomed = true;
+        throw;
+    }
+}
+
+void SqliteStore::put(Entry entry) {
+    auto it = mirror.find(entry.key);
+    if (it != mirror.end() && sameValue(it->second, entry)) return;
+
+    int rc = bindText(upsert, 1, entry.key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert, 2, static_cast<int>(entry.type));
+    if (rc == SQLITE_OK && entry.type == Type::Int) rc = sqlite3_bind_int64(upsert, 3, entry.ival);
+    if (rc == SQLITE_OK && entry.type == Type::Float) {
+        // fval is the value for a reader of the file; ival keeps its exact bits.
+        rc = sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(entry.fval));
+        if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert, 4, entry.fval);
+    }
+    if (rc == SQLITE_OK && entry.type == Type::Text) rc = bindText(upsert, 5, entry.sval);
+    write(upsert, "write", entry.key, rc);
+
+    if (it != mirror.end()) {
+        it->second = std::move(entry);
+    } else {
+        std::string key = entry.key;
+        mirror.emplace(std::move(key), std::move(entry));
+    }
+    ++writes;
+}
+
+int32_t SqliteStore::getInt(std::string_view key, int32_t fallback) const {
+    auto it = mirror.find(key);
+    return it != mirror.end() && it->second.type == Type::Int ? it->second.ival : fallback;
+}
+
+float SqliteStore::getFloat(std::string_view key, float fallback) const {
+    auto it = mirror.find(key);
+    return it != mirror.end() && it->second.type == Type::Float ? it->second.fval : fallback;
+}
+
+std::string SqliteStore::getString(std::string_view key, std::string_view fallback) const {
+    auto it = mirror.find(key);
+    return std::string(it != mirror.end() && it->second.type == Type::Text ? it->second.sval : fallback);
+}
+
+void SqliteStore::setInt(std::string_view key, int32_t value) {
+    put({.key = std::string(key), .type = Type::Int, .ival = value, .sval = {}});
+}
+
+void SqliteStore::setFloat(std::string_view key, float value) {
+    put({.key = std::string(key), .type = Type::Float, .fval = value, .sval = {}});
+}
+
+void SqliteStore::setString(std::string_view key, std::string_view value) {
+    put({.key = std::string(key), .type = Type::Text, .sval = std::string(value)});
+}
+
+bool SqliteStore::hasKey(std::string_view key) const { return mirror.find(key) != mirror.end(); }
+
+void SqliteStore::deleteKey(std::string_view key) {
+    auto it = mirror.find(key);
+    if (it == mirror.end()) return;
+    write(removeOne, "delete", it->first, bindText(removeOne, 1, it->first));
+    mirror.erase(it);
+    ++writes;
+}
+
+void SqliteStore::deleteAll() {
+    if (mirror.empty()) return;
+    write(removeAll, "delete all keys", {}, SQLITE_OK);
+    mirror.clear();
+    ++writes;
+}
+
+void SqliteStore::rollbackQuietly() noexcept {
+    if (sqlite3_get_autocommit(db)) return;  // SQLite already rolled back after a failed write
+    sqlite3_step(rollback);
+    sqlite3_reset(rollback);
+}
+
+void SqliteStore::batch(const std::function<void()>& run) {
+    if (batchDoomed)
+        throw StoreError(
+            printable(path) +
+            ": can't start a nested batch (an earlier write in this batch failed, so it is not kept)");
+    const bool outermost = batchDepth == 0;
+    step(outermost ? begin : savepoint, outermost ? "start a batch" : "start a nested batch", {}, SQLITE_OK);
+
+    // What this level started from, so that undoing it restores exactly that.
+    auto savedMirror = mirror;
+    const uint64_t savedWrites = writes;
+    auto undo = [&] {
+        if (outermost) {
+            rollbackQuietly();
+            batchDoomed = false;
+        } else if (!batchDoomed) {
+            sqlite3_step(rollbackToSavepoint);
+            sqlite3_reset(rollbackToSavepoint);
+            sqlite3_step(release);
+            sqlite3_reset(release);
+        }
+        mirror = std::move(savedMirror);
+        writes = savedWrites;
+    };
+
+    ++batchDepth;
+    try {
+        run();
+    } catch (...) {
+        --batchDepth;
+        undo();
+        throw;
+    }
+    --batchDepth;
+
+    if (batchDoomed) {
+        // A failed write whose error the callback swallowed: all or none means none.
+        if (!outermost) return;  // the outermost level rolls everything back
+        undo();
+        throw StoreError(printable(path) + ": batch not kept: a write inside it failed");
+    }
+    try {
+        step(outermost ? commit : release, outermost ? "commit a batch" : "finish a nested batch", {},
+             SQLITE_OK);
+    } catch (...) {
+        if (!outermost) batchDoomed = true;
+        undo();
+        throw;
+    }
+}
+
+std::vector<Store::Entry> SqliteStore::entries() const {
+    std::vector<Entry> out;
+    out.reserve(mirror.size());
+    for (const auto& [key, entry] : mirror) out.push_back(entry);
+    return out;
+}
+
+uint64_t SqliteStore::writeCount() const { return writes; }

@@ -1,0 +1,3 @@
+#include "scenes/SharedServices.h"
+
+void buildExperienceService(Engine&) {}

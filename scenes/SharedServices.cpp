@@ -1,0 +1,6 @@
+#include "scenes/SharedServices.h"
+
+void buildSharedServices(Engine& engine) {
+    buildExperienceService(engine);
+    buildSoundManager(engine);
+}

@@ -1,0 +1,87 @@
+// The `taxi` executable's contract: exit codes, errors naming file and line, records.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/RunTaxi.h"
+
+namespace {
+std::string writeFile(const TempDir& dir, const std::string& name, const std::string& text) {
+    std::string path = dir.file(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+}  // namespace
+
+TEST(TaxiBinary, FoundationScenarioPasses) {
+    TempDir dir;
+    TaxiRun run = runTaxi({"--store", dir.file("p.db"), "--seed", "1", "--script",
+                           std::string(TAXI_SCENARIOS) + "/foundation.taxi"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.records("scene"), std::vector<std::string>{"scene\tLaunch"});
+    EXPECT_FALSE(run.records("pref").empty());
+    EXPECT_FALSE(run.records("state").empty());
+}
+
+TEST(TaxiBinary, ExitCodesAndErrorLines) {
+    TempDir dir;
+    std::string store = dir.file("p.db");
+    struct Case {
+        std::string script;
+        int code;
+        std::string errContains;
+    } cases[] = {
+        {"frames 1\nbogus 3\n", 2, "s.taxi:2:"},
+        {"frames -1\n", 2, "s.taxi:1:"},
+        {"frames 1\nexpect state scene Nowhere\n", 1, "s.taxi:2: expected Nowhere, got Launch"},
+        {"pose NoSuchThing\n", 2, "no object named NoSuchThing in scene Launch"},
+        {"load Atlantis\n", 2, "known: Launch"},
+        {"until state frame 5 3\n", 1, "s.taxi:1:"},
+        {"until state frame 5\nexpect state frame 5\n", 0, ""},
+    };
+    for (auto& c : cases) {
+        std::string path = writeFile(dir, "s.taxi", c.script);
+        TaxiRun run = runTaxi({"--store", store, "--seed", "1", "--script", path});
+        EXPECT_EQ(run.exitCode, c.code) << c.script << run.err;
+        EXPECT_NE(run.err.find(c.errContains), std::string::npos) << c.script << "\nstderr: " << run.err;
+    }
+}
+
+TEST(TaxiBinary, ABadLineStopsTheScriptBeforeAnythingRuns) {
+    TempDir dir;
+    std::string path = writeFile(dir, "s.taxi", "setpref Written int 1\nframes x\n");
+    TaxiRun run = runTaxi({"--store", dir.file("p.db"), "--seed", "1", "--script", path});
+    EXPECT_EQ(run.exitCode, 2);
+    TaxiRun check = runTaxi({"--store", dir.file("p.db"), "--seed", "1", "--script", "-"}, "pref Written\n");
+    EXPECT_NE(check.out.find("pref\tWritten\tabsent"), std::string::npos) << check.out;
+}
+
+TEST(TaxiBinary, ABadStoreIsExitThreeAndLeftUntouched) {
+    TempDir dir;
+    std::string junk = "this is not a preference store\n";
+    std::string path = writeFile(dir, "junk.db", junk);
+    TaxiRun run = runTaxi({"--store", path, "--seed", "1", "--script", "-"}, "frames 1\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find("junk.db"), std::string::npos) << run.err;
+    std::ifstream in(path, std::ios::binary);
+    std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, junk);
+    EXPECT_EQ(runTaxi({"--store", dir.file("missing-dir/p.db"), "--script", "-"}, "").exitCode, 3);
+}
+
+TEST(TaxiBinary, StoredValuesSurviveARestartAndQuietKeepsAnswersOnly) {
+    TempDir dir;
+    std::string store = dir.file("p.db");
+    EXPECT_EQ(runTaxi({"--store", store, "--seed", "1", "--script", "-"}, "setpref Coins int 42\n").exitCode, 0);
+    TaxiRun run = runTaxi({"--store", store, "--quiet", "--script", "-"}, "frames 2\npref Coins\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "pref\tCoins\tint\t42\n");  // no seed, no scene record
+}
+
+TEST(TaxiBinary, HelpListsOptionsAndCommands) {
+    TaxiRun run = runTaxi({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* word : {"--store", "--script", "--signin", "frames", "expect", "setpref"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    EXPECT_EQ(runTaxi({"--bogus"}).exitCode, 2);
+}

@@ -1,0 +1,323 @@
+// Lifecycle order, time, delayed calls, routines, destruction and scene loads.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+void trace(const std::string& s) {
+    if (g_trace) g_trace->push_back(s);
+}
+
+class Tracer : public Component {
+public:
+    explicit Tracer(std::string id) : id_(std::move(id)) {}
+    std::string id_;
+
+protected:
+    void onCreate() override { trace(id_ + ".create"); }
+    void onEnable() override { trace(id_ + ".enable"); }
+    void onDisable() override { trace(id_ + ".disable"); }
+    void onStart() override { trace(id_ + ".start"); }
+    void onUpdate() override { trace(id_ + ".update"); }
+    void onLateUpdate() override { trace(id_ + ".late"); }
+    void onDestroy() override { trace(id_ + ".destroy"); }
+};
+
+struct EngineFixture : ::testing::Test {
+    std::vector<std::string> log;
+    Engine engine;
+    void SetUp() override { g_trace = &log; }
+    void TearDown() override { g_trace = nullptr; }
+    void frames(int n, double dt = 1.0 / 30) {
+        for (int i = 0; i < n; ++i) engine.frame(dt);
+    }
+};
+
+TEST_F(EngineFixture, HooksRunInTheDocumentedOrder) {
+    engine.building([&] {
+        Object& a = engine.createObject("A");
+        a.addComponent<Tracer>("a");
+        Object& b = engine.createObject("B");
+        b.addComponent<Tracer>("b");
+        trace("built");
+    });
+    frames(1);
+    std::vector<std::string> expected = {"built",    "a.create", "a.enable", "b.create", "b.enable",
+                                         "a.start",  "b.start",  "a.update", "b.update", "a.late",
+                                         "b.late"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(EngineFixture, ObjectsCreatedDuringAFrameStartInTheNext) {
+    struct Spawner : Component {
+        bool done = false;
+        void onUpdate() override {
+            if (done) return;
+            done = true;
+            engine().createObject("late").addComponent<Tracer>("n");
+        }
+    };
+    engine.createObject("S").addComponent<Spawner>();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"n.create", "n.enable"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"n.start", "n.update", "n.late"}));
+}
+
+TEST_F(EngineFixture, HidingAndShowingCallsDisableAndEnableDownTheTree) {
+    Object& parent = engine.createObject("P");
+    Object& child = engine.createObject("C", &parent);
+    child.addComponent<Tracer>("c");
+    log.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    child.setActive(false);  // no change in the hierarchy: no hook
+    parent.setActive(true);
+    child.setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.disable", "c.enable"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log.front(), "c.start");
+}
+
+TEST_F(EngineFixture, DestroyIsDeferredToTheEndOfTheFrame) {
+    struct Killer : Component {
+        Handle<Object> victim;
+        void onUpdate() override {
+            if (victim) engine().destroy(*victim);
+        }
+    };
+    Object& victim = engine.createObject("V");
+    victim.addComponent<Tracer>("v");
+    Object& child = engine.createObject("VC", &victim);
+    Handle<Object> childHandle(child);
+    auto& killer = engine.createObject("K").addComponent<Killer>();
+    frames(1);
+    killer.victim = Handle<Object>(victim);
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"v.update", "v.late", "v.disable", "v.destroy"}));
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(engine.find("V"), nullptr);
+}
+
+struct Delayed : Component {
+    int calls = 0;
+    uint64_t firstFrame = 0;
+    void onCreate() override {
+        operation("Ping", [this] {
+            if (!calls++) firstFrame = engine().time().frameCount;
+        });
+    }
+};
+
+TEST_F(EngineFixture, AOneSecondDelayAtThirtyFpsRunsOnTheThirtiethFrame) {
+    auto& d = engine.createObject("D").addComponent<Delayed>();
+    d.invoke("Ping", 1.0);
+    EXPECT_TRUE(d.isInvoking("Ping"));
+    frames(29);
+    EXPECT_EQ(d.calls, 0);
+    frames(1);
+    EXPECT_EQ(d.calls, 1);
+    EXPECT_EQ(d.firstFrame, 30u);
+    EXPECT_FALSE(d.isInvoking("Ping"));
+}
+
+TEST_F(EngineFixture, DelayedCallsRepeatStandStillAtTimeScaleZeroAndCancel) {
+    auto& d = engine.createObject("D").addComponent<Delayed>();
+    d.invoke("Ping", 0.5, 0.5);
+    frames(30);
+    EXPECT_EQ(d.calls, 2);
+    engine.setTimeScale(0);
+    frames(90);
+    EXPECT_EQ(d.calls, 2);
+    engine.setTimeScale(1);
+    frames(15);
+    EXPECT_EQ(d.calls, 3);
+    d.cancelInvoke("Ping");
+    frames(60);
+    EXPECT_EQ(d.calls, 3);
+}
+
+TEST_F(EngineFixture, DelayedCallsGoWithTheirComponent) {
+    auto& o = engine.createObject("D");
+    auto& d = o.addComponent<Delayed>();
+    d.invoke("Ping", 0.1);
+    engine.destroy(o);
+    frames(10);  // would crash or call a dead component if the call were kept
+    SUCCEED();
+}
+
+struct Waiter : Component {
+    std::vector<std::string> steps;
+    std::shared_ptr<AsyncOperation> op = std::make_shared<AsyncOperation>();
+    Routine run() {
+        steps.push_back("begin@" + std::to_string(engine().time().frameCount));
+        co_await Wait::frame();
+        steps.push_back("frame@" + std::to_string(engine().time().frameCount));
+        co_await Wait::seconds(1.0);
+        steps.push_back("second@" + std::to_string(engine().time().frameCount));
+        co_await Wait::done(op);
+        steps.push_back("done@" + std::to_string(engine().time().frameCount));
+    }
+};
+
+TEST_F(EngineFixture, RoutinesWaitForFramesScaledSecondsAndOperations) {
+    auto& w = engine.createObject("W").addComponent<Waiter>();
+    frames(1);
+    w.startRoutine(w.run());
+    EXPECT_EQ(w.steps, (std::vector<std::string>{"begin@1"}));
+    engine.setTimeScale(0);
+    frames(5);  // a frame wait ignores the time scale; a seconds wait does not
+    EXPECT_EQ(w.steps.back(), "frame@2");
+    engine.setTimeScale(1);
+    frames(29);
+    EXPECT_EQ(w.steps.size(), 2u);
+    frames(1);
+    EXPECT_EQ(w.steps.back(), "second@36");
+    frames(3);
+    w.op->complete();
+    frames(1);
+    EXPECT_EQ(w.steps.back(), "done@40");
+}
+
+TEST_F(EngineFixture, HidingAnObjectStopsItsRoutines) {
+    auto& w = engine.createObject("W").addComponent<Waiter>();
+    frames(1);
+    w.startRoutine(w.run());
+    w.object().setActive(false);
+    frames(5);
+    EXPECT_EQ(w.steps.size(), 1u);
+}
+
+TEST_F(EngineFixture, PhysicsStepsFollowScaledTime) {
+    struct Counter : Component {
+        int steps = 0;
+        float dt = 0;
+        void onFixedUpdate() override {
+            ++steps;
+            dt = engine().time().deltaTime;
+        }
+    };
+    auto& c = engine.createObject("C").addComponent<Counter>();
+    frames(1);
+    c.steps = 0;
+    frames(30);  // one second
+    EXPECT_EQ(c.steps, 50);
+    EXPECT_FLOAT_EQ(c.dt, 0.02f);
+    engine.setTimeScale(0);
+    frames(30);
+    EXPECT_EQ(c.steps, 50);
+}
+
+TEST_F(EngineFixture, SceneLoadsKeepTimeScaleAndKeptObjectsAndDropTheRest) {
+    Handle<Object> fromFirst;
+    engine.addScene("First", [&](Engine& e) {
+        fromFirst = Handle<Object>(e.createObject("Local"));
+        Object& kept = e.createObject("Service");
+        e.keepAcrossLoads(kept);
+    });
+    engine.addScene("Second", [](Engine& e) { e.createObject("Other"); });
+    EXPECT_TRUE(engine.loadScene("First"));
+    EXPECT_TRUE(fromFirst);
+    engine.setTimeScale(0.5f);
+    EXPECT_TRUE(engine.loadScene("Second"));
+    EXPECT_FALSE(fromFirst);
+    EXPECT_NE(engine.find("Service"), nullptr);
+    EXPECT_NE(engine.find("Other"), nullptr);
+    EXPECT_EQ(engine.time().timeScale, 0.5f);
+    EXPECT_EQ(engine.scene().name(), "Second");
+    EXPECT_EQ(engine.scene().buildIndex(), 1);
+
+    EXPECT_FALSE(engine.loadScene("Nowhere"));
+    EXPECT_TRUE(engine.recordLog().count("error") == 1);
+    EXPECT_EQ(engine.scene().name(), "Second");
+}
+
+TEST_F(EngineFixture, AsyncLoadCompletesOverFrames) {
+    engine.addScene("A", [](Engine&) {});
+    engine.addScene("B", [](Engine& e) { e.createObject("InB"); });
+    engine.loadScene("A");
+    auto op = engine.loadSceneAsync("B");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(engine.scene().name(), "B");
+    EXPECT_EQ(engine.loadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(EngineFixture, FindingByTagNamePathAndType) {
+    Object& road = engine.createObject("Road3");
+    Object& point = engine.createObject("PickUpPoint", &road);
+    point.setTag("PickUpPoint");
+    point.addComponent<Tracer>("p");
+    Object& hidden = engine.createObject("Hidden");
+    hidden.setTag("PickUpPoint");
+    hidden.setActive(false);
+    EXPECT_EQ(engine.find("Road3/PickUpPoint"), &point);
+    EXPECT_EQ(engine.findWithTag("PickUpPoint"), &point);
+    EXPECT_EQ(engine.findAllWithTag("PickUpPoint").size(), 1u);
+    EXPECT_EQ(engine.find("Hidden"), nullptr);
+    EXPECT_EQ(engine.find("Hidden", true), &hidden);
+    EXPECT_NE(engine.findObjectOfType<Tracer>(), nullptr);
+    road.setActive(false);
+    EXPECT_EQ(engine.findObjectOfType<Tracer>(), nullptr);
+}
+
+TEST_F(EngineFixture, WorldPoseFollowsParents) {
+    Object& parent = engine.createObject("P");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    Object& child = engine.createObject("C", &parent);
+    child.transform().setLocalPosition({0, 0, 1});
+    Vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 11, 1e-5);
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    EXPECT_NEAR(child.transform().eulerAngles().y, 90, 1e-3);
+    child.transform().setParent(nullptr);
+    EXPECT_NEAR(child.transform().position().x, 11, 1e-5);
+}
+
+TEST_F(EngineFixture, TemplatesSetFieldsBeforeCreate) {
+    struct Configured : Component {
+        int value = 0;
+        int seenAtCreate = -1;
+        void onCreate() override { seenAtCreate = value; }
+    };
+    Template tmpl = [](Object& root) { root.addComponent<Configured>().value = 7; };
+    Object& made = engine.instantiate(tmpl, "Made", {1, 2, 3});
+    EXPECT_EQ(made.getComponent<Configured>()->seenAtCreate, 7);
+    EXPECT_EQ(made.transform().position(), (Vec3{1, 2, 3}));
+}
+
+}  // namespace
+
+#include "support/AllocationCounter.h"
+
+namespace {
+struct Busy : Component {
+    int n = 0;
+    void onCreate() override { operation("Tick", [this] { ++n; }); }
+    void onUpdate() override { ++n; }
+    void onLateUpdate() override { ++n; }
+};
+}  // namespace
+
+TEST(EngineFrames, ASteadyFrameAllocatesNothing) {
+    Engine engine;
+    for (int i = 0; i < 200; ++i) {
+        Object& o = engine.createObject("O");
+        auto& b = o.addComponent<Busy>();
+        b.invoke("Tick", 1000.0);
+        o.addComponent<Busy>();
+    }
+    for (int i = 0; i < 5; ++i) engine.frame(1.0 / 30);
+    CountAllocations counter;
+    for (int i = 0; i < 30; ++i) engine.frame(1.0 / 30);
+    EXPECT_EQ(counter.count(), 0);
+}
