@@ -12,7 +12,9 @@
 #include "app/DemoScript.h"
 #include "app/Driver.h"
 #include "app/Records.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameServices.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -122,6 +124,11 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     Driver driver(out, err, o.quiet, o.fps);
     Engine engine(std::move(store), &driver.sink());
     driver.attach(engine);
+    if (!engine.gameServices().setSignInOutcome(o.signin)) {
+        err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not " << o.signin << std::endl;
+        return kExitUsage;
+    }
+    engine.device().setPlatformName(o.platform);
     GameConfig config;
     config.signinOutcome = o.signin;
     config.platformName = o.platform;

@@ -6,7 +6,15 @@
 
 #include "app/Records.h"
 #include "app/ScriptReader.h"
+#include "platform/Button.h"
+#include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/LocalClock.h"
+#include "platform/Material.h"
+#include "platform/Pointer.h"
+#include "platform/RenderState.h"
+#include "platform/Text.h"
 
 namespace {
 std::string storeTypeName(Store::Type t) {
@@ -178,7 +186,61 @@ bool Driver::query(const std::string& name, const std::vector<std::string>& args
         }
         return true;
     }
-    error = name + " is not in this scene (it needs the interface services)";
+    if (name == "print") {
+        Object* o = objectArg(0);
+        if (!o) return false;
+        auto text = controls::textOf(*o);
+        if (!text) {
+            error = args[0] + " shows no text";
+            return false;
+        }
+        lines.push_back(Records::formatRecord("text", args[0], *text));
+        return true;
+    }
+    if (name == "colour") {
+        Object* o = objectArg(0);
+        if (!o) return false;
+        auto colour = controls::colourOf(*o);
+        if (!colour) {
+            error = args[0] + " has no colour (not an image, text or picker)";
+            return false;
+        }
+        lines.push_back(Records::formatRecord("colour", args[0], colorToHexRGBA(*colour)));
+        return true;
+    }
+    if (name == "material") {
+        Material* m = e.render().findMaterial(args[0]);
+        if (!m) {
+            error = "no material named " + args[0];
+            return false;
+        }
+        auto value = m->describe(args[1]);
+        if (!value) {
+            error = "material " + args[0] + " has no property " + args[1];
+            return false;
+        }
+        lines.push_back(Records::formatRecord("material", args[0], args[1], *value));
+        return true;
+    }
+    if (name == "texts") {
+        for (auto& o : e.objects()) {
+            if (!o->alive() || !o->activeInHierarchy()) continue;
+            if (Text* t = o->getComponent<Text>(); t && t->enabled())
+                lines.push_back(Records::formatRecord("text", o->path(), t->text));
+        }
+        return true;
+    }
+    if (name == "buttons") {
+        for (auto& o : e.objects()) {
+            if (!o->alive() || !o->activeInHierarchy()) continue;
+            Button* b = o->getComponent<Button>();
+            if (!b || !b->enabled() || !b->interactable) continue;
+            if (b->operations().empty()) lines.push_back(Records::formatRecord("button", o->path(), o->name()));
+            for (auto& op : b->operations()) lines.push_back(Records::formatRecord("button", o->path(), op));
+        }
+        return true;
+    }
+    error = "unknown printing command " + name;
     return false;
 }
 
@@ -264,5 +326,67 @@ int Driver::execute(const Command& c) {
         for (auto& l : lines) emit(l, keep);
         return -1;
     }
-    return fail(kExitUsage, n + " is not in this scene (it needs the input and interface services)");
+    // Input: what is fed here is seen from the next frame on.
+    Input& input = e.input();
+    auto control = [&](const std::string& nm) -> Object* { return e.find(nm, true); };
+    auto pointerResult = [&](bool ok, const std::string& err) { return ok ? -1 : fail(kExitUsage, err); };
+    std::string err;
+    if (n == "press" || n == "down" || n == "up" || n == "pedal" || n == "text" || n == "slider" ||
+        n == "picker") {
+        Object* o = control(a[0]);
+        if (!o) return fail(kExitUsage, noObject(a[0]));
+        Pointer& p = input.pointer();
+        if (n == "press") return pointerResult(p.press(*o, &err), err);
+        if (n == "down" || (n == "pedal" && a[1] == "down")) return pointerResult(p.pointerDown(*o, &err), err);
+        if (n == "up" || n == "pedal") return pointerResult(p.pointerUp(*o, &err), err);
+        if (n == "text") return pointerResult(p.type(*o, a[1], &err), err);
+        if (n == "slider") return pointerResult(p.slide(*o, *Commands::parseFloat(a[1]), &err), err);
+        Color colour;
+        if (!parseHtmlColor("#" + a[1], colour)) return fail(kExitUsage, "picker takes RRGGBBAA, not " + a[1]);
+        return pointerResult(p.pick(*o, colour, &err), err);
+    }
+    if (n == "key" || n == "keydown" || n == "keyup") {
+        Key k = *keyFromName(a[0]);
+        if (n == "key") {
+            if (!input.tapKey(k)) return fail(kExitUsage, a[0] + " is held; keyup it first");
+            runFrames(2);  // down in one frame, up in the next
+        } else if (n == "keydown") {
+            if (!input.pressKey(k)) return fail(kExitUsage, a[0] + " is already held");
+        } else if (!input.releaseKey(k)) {
+            return fail(kExitUsage, a[0] + " is not held");
+        }
+        return -1;
+    }
+    if (n == "touch") {
+        size_t i = a.size() == 4 ? 1 : 0;
+        int id = i ? *Commands::parseInt(a[0]) : 0;
+        auto phase = touchPhaseFromWord(a[i]);
+        if (!input.touch(id, *phase, Vec2{*Commands::parseFloat(a[i + 1]), *Commands::parseFloat(a[i + 2])}, &err))
+            return fail(kExitUsage, err);
+        return -1;
+    }
+    if (n == "swipe") {
+        // A 100-pixel drag over 3 frames from the screen centre; each phase lands in its own frame.
+        float dir = a[0] == "left" ? -1.0f : 1.0f;
+        Vec2 centre{Input::screenWidthPx / 2, Input::screenHeightPx / 2};
+        const int finger = 0;
+        if (!input.touch(finger, TouchPhase::Began, centre, &err) ||
+            !input.touch(finger, TouchPhase::Moved, centre + Vec2{dir * 50, 0}, &err) ||
+            !input.touch(finger, TouchPhase::Ended, centre + Vec2{dir * 100, 0}, &err))
+            return fail(kExitUsage, err);
+        runFrames(3);
+        return -1;
+    }
+    if (n == "wheel") {
+        input.setWheelAngle(*Commands::parseFloat(a[0]));
+        return -1;
+    }
+    if (n == "clock") {
+        if (a[0].starts_with('+'))
+            e.clock().advance(*Commands::parseDouble(a[0].substr(1)));
+        else if (!e.clock().set(a[0]))
+            return fail(kExitUsage, "clock takes YYYY-MM-DDTHH:MM:SS or +SECONDS, not " + a[0]);
+        return -1;
+    }
+    return fail(kExitUsage, "unknown command " + n);
 }

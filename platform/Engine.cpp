@@ -245,7 +245,7 @@ std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(std::string_view name) {
     pendingAsync_ = op;
     pendingAsyncIndex_ = index;
     // Done at the end of the next frame (or of the first frame, when asked between frames).
-    pendingAsyncFrame_ = time_.frameCount + (inFrame_ ? 1 : 1);
+    pendingAsyncFrame_ = time_.frameCount + 1;
     return op;
 }
 
@@ -294,8 +294,17 @@ Object& Engine::instantiate(const Template& tmpl, std::string name, Vec3 positio
 void Engine::building(const std::function<void()>& build) {
     ++buildDepth_;
     build();
+    // Still counted as building while the onCreates run, so that destruction they ask for waits.
+    if (buildDepth_ == 1) flushAwakens();
     --buildDepth_;
-    if (buildDepth_ == 0) flushAwakens();
+    if (buildDepth_ > 0) return;
+    // Destruction asked for while building (a copy of a service that removes itself in its
+    // onCreate) waits until every onCreate has run, so nothing is freed under the loop.
+    if (!inFrame_ && (!destroyQueue_.empty() || !componentDestroyQueue_.empty())) {
+        inFrame_ = true;
+        finishDestroys();
+        inFrame_ = false;
+    }
 }
 
 void Engine::componentAdded(Component& c) {
@@ -321,7 +330,7 @@ void Engine::awaken(Component& c) {
     if (c.created_) return;
     c.created_ = true;
     c.onCreate();
-    if (c.alive() && c.isActiveAndEnabled() && !c.enabledCalled_) {
+    if (c.alive() && !c.object().destroyPending() && c.isActiveAndEnabled() && !c.enabledCalled_) {
         c.enabledCalled_ = true;
         c.onEnable();
     }
@@ -360,7 +369,7 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
 void Engine::destroy(Object& object) {
     if (object.destroyPending_ || !object.alive()) return;
     object.destroyPending_ = true;
-    if (inFrame_)
+    if (inFrame_ || buildDepth_ > 0)
         destroyQueue_.push_back(&object);
     else {
         destroyNow(object);
@@ -374,7 +383,7 @@ void Engine::destroy(Object& object, double seconds) {
 
 void Engine::destroy(Component& component) {
     if (!component.alive()) return;
-    if (inFrame_) {
+    if (inFrame_ || buildDepth_ > 0) {
         componentDestroyQueue_.emplace_back(&component.object(), &component);
         return;
     }

@@ -321,3 +321,41 @@ TEST(EngineFrames, ASteadyFrameAllocatesNothing) {
     for (int i = 0; i < 30; ++i) engine.frame(1.0 / 30);
     EXPECT_EQ(counter.count(), 0);
 }
+
+namespace {
+// A process-wide service: the first one registers and is kept; a copy removes itself at once.
+struct Service : Component {
+    static Handle<Service> instance;
+    int starts = 0;
+    void onCreate() override {
+        if (instance) {
+            engine().destroy(object());
+            return;
+        }
+        instance = Handle<Service>(this);
+        engine().keepAcrossLoads(object());
+    }
+    void onStart() override { ++starts; }
+};
+Handle<Service> Service::instance;
+}  // namespace
+
+TEST(EngineScenes, AServiceCopyDestroysItselfWhileItsSceneIsBuilt) {
+    Engine engine;
+    Service::instance.reset();
+    auto build = [](Engine& e) {
+        e.createObject("Service").addComponent<Service>();
+        e.createObject("AfterService");
+    };
+    engine.addScene("A", build);
+    engine.addScene("B", build);
+    engine.loadScene("A");
+    Service* first = Service::instance.get();
+    engine.frame(1.0 / 30);
+    engine.loadScene("B");  // between frames: the copy goes before anything reads it
+    engine.frame(1.0 / 30);
+    EXPECT_EQ(Service::instance.get(), first);
+    EXPECT_EQ(engine.findAllWithTag("Untagged").size(), 2u);  // the kept service and B's other object
+    EXPECT_EQ(first->starts, 1);
+    Service::instance.reset();
+}

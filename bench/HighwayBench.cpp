@@ -1,0 +1,77 @@
+// "Game_Scene" with the car at full speed: a steady frame (segment moves included as they come)
+// and a frame that shifts the floating origin, with the heap allocations each makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "highway/TestCharacterController.h"
+#include "platform/Engine.h"
+#include "scenes/Scenes.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+// Counts every allocation made through the global operator new. Kept out of line: inlined into
+// a caller, the compiler would pair the malloc/free inside with new/delete and warn.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+struct Highway {
+    Engine engine;
+    TestCharacterController* driver = nullptr;
+    Highway() {
+        registerScenes(engine, GameConfig{});
+        engine.loadScene("Game_Scene");
+        engine.frame(kFrame);
+        driver = engine.findObjectOfType<TestCharacterController>();
+        driver->movementSpeed = driver->maxMovementSpeed;  // full speed, no further rise
+        for (int i = 0; i < 60; ++i) engine.frame(kFrame);
+    }
+    float carZ() const { return driver->transform().position().z; }
+};
+
+void BM_HighwayFrameFullSpeed(benchmark::State& state) {
+    Highway h;
+    long long before = g_allocations.load();
+    for (auto _ : state) h.engine.frame(kFrame);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(g_allocations.load() - before) / double(state.iterations()));
+}
+BENCHMARK(BM_HighwayFrameFullSpeed);
+
+// Drives (untimed) up to the frame that takes the car past 500 units, then times that frame.
+void BM_HighwayOriginShiftFrame(benchmark::State& state) {
+    Highway h;
+    long long allocs = 0;
+    for (auto _ : state) {
+        float step = h.driver->movementSpeed * float(kFrame);
+        while (h.carZ() + step <= 500.0f) h.engine.frame(kFrame);
+        long long before = g_allocations.load();
+        auto t0 = std::chrono::steady_clock::now();
+        h.engine.frame(kFrame);
+        auto t1 = std::chrono::steady_clock::now();
+        allocs += g_allocations.load() - before;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        if (h.carZ() > 1) state.SkipWithError("the timed frame did not shift the origin");
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
+}
+BENCHMARK(BM_HighwayOriginShiftFrame)->UseManualTime()->Iterations(200);
+
+}  // namespace
