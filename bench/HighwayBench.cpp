@@ -2,31 +2,12 @@
 // and a frame that shifts the floating origin, with the heap allocations each makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 #include "highway/TestCharacterController.h"
+#include "support/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "scenes/Scenes.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation made through the global operator new. Kept out of line: inlined into
-// a caller, the compiler would pair the malloc/free inside with new/delete and warn.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,10 +29,10 @@ struct Highway {
 
 void BM_HighwayFrameFullSpeed(benchmark::State& state) {
     Highway h;
-    long long before = g_allocations.load();
+    long long before = allocationsSoFar();
     for (auto _ : state) h.engine.frame(kFrame);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(g_allocations.load() - before) / double(state.iterations()));
+        benchmark::Counter(double(allocationsSoFar() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_HighwayFrameFullSpeed);
 
@@ -62,11 +43,11 @@ void BM_HighwayOriginShiftFrame(benchmark::State& state) {
     for (auto _ : state) {
         float step = h.driver->movementSpeed * float(kFrame);
         while (h.carZ() + step <= 500.0f) h.engine.frame(kFrame);
-        long long before = g_allocations.load();
+        long long before = allocationsSoFar();
         auto t0 = std::chrono::steady_clock::now();
         h.engine.frame(kFrame);
         auto t1 = std::chrono::steady_clock::now();
-        allocs += g_allocations.load() - before;
+        allocs += allocationsSoFar() - before;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         if (h.carZ() > 1) state.SkipWithError("the timed frame did not shift the origin");
     }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Collider.h"
@@ -15,7 +16,7 @@ namespace {
 void BM_PhysicsStep(benchmark::State& state) {
     const int statics = int(state.range(0));
     const int movers = int(state.range(1));
-    const int rows = (statics + 8) / 9;
+    const int rows = std::max((statics + 8) / 9, 50);  // at least a 200-unit road
     const float roadLength = float(rows) * 4;
     Engine engine;
     for (int i = 0; i < statics; ++i) {

@@ -3,7 +3,13 @@
 #include <algorithm>
 
 void Animator::setTrigger(std::string_view name) {
+    // The record keeps the latest triggers only, so a long run doesn't grow it without end.
+    if (fired_.size() >= kFiredKept) fired_.erase(fired_.begin());
     fired_.emplace_back(name);
+    if (auto it = firedCounts_.find(name); it != firedCounts_.end())
+        ++it->second;
+    else
+        firedCounts_.emplace(std::string(name), 1);
     triggers_.emplace(name);
     settle();
 }
@@ -35,7 +41,8 @@ void Animator::addTransition(Transition transition) {
 }
 
 int Animator::firedCount(std::string_view name) const {
-    return int(std::count(fired_.begin(), fired_.end(), name));
+    auto it = firedCounts_.find(name);
+    return it == firedCounts_.end() ? 0 : it->second;
 }
 
 void Animator::settle() {

@@ -41,7 +41,8 @@ public:
     /// Adds a transition (scene data). Transitions are tried in the order they were added.
     void addTransition(Transition transition);
 
-    /// Every trigger fired on this animator, in order, with repeats.
+    /// The latest triggers fired on this animator (at most kFiredKept), in order, with repeats.
+    static constexpr size_t kFiredKept = 32;
     const std::vector<std::string>& fired() const { return fired_; }
     /// How many times `name` was fired.
     int firedCount(std::string_view name) const;
@@ -54,4 +55,5 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::vector<Transition> transitions_;
     std::vector<std::string> fired_;
+    std::map<std::string, int, std::less<>> firedCounts_;
 };

@@ -131,7 +131,9 @@ void Input::applyKeys() {
     down_ = {};
     up_ = {};
     std::array<bool, keyCount> changed{};
-    std::vector<std::pair<Key, bool>> later;
+    // Scratch vectors keep their capacity, so a frame with input allocates nothing.
+    auto& later = keyScratch_;
+    later.clear();
     for (auto [key, pressed] : fedKeys_) {
         size_t k = index(key);
         if (changed[k]) {
@@ -142,15 +144,17 @@ void Input::applyKeys() {
         held_[k] = pressed;
         (pressed ? down_ : up_)[k] = true;
     }
-    fedKeys_ = std::move(later);
+    fedKeys_.swap(later);
 }
 
 void Input::applyTouches() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
-    std::vector<int> changed;
-    std::vector<FedTouch> later;
+    auto& changed = changedScratch_;
+    changed.clear();
+    auto& later = touchScratch_;
+    later.clear();
     for (const FedTouch& f : fedTouches_) {
         if (std::find(changed.begin(), changed.end(), f.fingerId) != changed.end()) {
             later.push_back(f);  // one phase per finger and frame
@@ -169,7 +173,7 @@ void Input::applyTouches() {
         it->position = f.position;
         it->phase = f.phase;
     }
-    fedTouches_ = std::move(later);
+    fedTouches_.swap(later);
     // A finger that is held and was not fed this frame stays where it is.
     for (Touch& t : touches_) {
         if (std::find(changed.begin(), changed.end(), t.fingerId) != changed.end()) continue;

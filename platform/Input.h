@@ -115,6 +115,9 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<FedTouch> fedTouches_;
+    std::vector<std::pair<Key, bool>> keyScratch_;
+    std::vector<FedTouch> touchScratch_;
+    std::vector<int> changedScratch_;
     std::vector<int> fedFingersDown_;  // fingers down once everything fed so far has run
 
     float wheel_ = 0;

@@ -1,3 +1,32 @@
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
 #include "scenes/SharedServices.h"
+#include "shell/PlayerLevelSystem.h"
+#include "shell/XPNotice.h"
 
-void buildExperienceService(Engine&) {}
+namespace {
+
+// The notice is one label: the root object, named "XPNotice", shows "+ 10 XP" or "LEVEL UP!".
+void buildXPNotice(Object& root) { root.addComponent<XPNotice>().Text = &root.addComponent<Text>(); }
+
+bool sceneHasMainCanvas(Engine& engine) {
+    for (Object* o : engine.findAllWithTag(Canvas::mainTag))
+        if (&o->scene() == &engine.scene()) return true;
+    return false;
+}
+
+}  // namespace
+
+void buildExperienceService(Engine& engine) {
+    // In a scene after the first this is a copy that removes itself; the live service goes on.
+    engine.createObject("PlayerLevelSystem").addComponent<PlayerLevelSystem>().UIXPNotification =
+        buildXPNotice;
+    // Notices need a "MainCNV" canvas in every scene that grants experience; the canvas belongs
+    // to the scene, so it is not kept with the service.
+    if (!sceneHasMainCanvas(engine)) {
+        Object& canvas = engine.createObject("MainCNV");
+        canvas.setTag(std::string(Canvas::mainTag));
+        canvas.addComponent<Canvas>();
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Component.h"
+
+/// Puts its object at another object's world position every frame.
+class FollowObject : public Component {
+public:
+    /// The object to follow (scene).
+    Handle<Object> followme;
+
+protected:
+    void onUpdate() override;
+};

@@ -1,0 +1,13 @@
+#include "highway/TestCameraFollow.h"
+
+#include "platform/Engine.h"
+
+void TestCameraFollow::onStart() {
+    if (!player) player = engine().find("PLAYER_VEHICLE");
+}
+
+void TestCameraFollow::onLateUpdate() {
+    if (!require(player, "TestCameraFollow: player")) return;
+    Vec3 p = player->transform().position();
+    transform().setPosition({p.x / 1.3f, p.y + yOffset, p.z + zOffset});
+}

@@ -1,0 +1,8 @@
+#include "highway/Test_LaneElements.h"
+
+void Test_LaneElements::OnTranslatePosition(int Openlane) {
+    ++translateCalls;
+    lastOpenlane = Openlane;
+}
+
+void Test_LaneElements::DestroyLast() { ++destroyLastCalls; }

@@ -1,0 +1,117 @@
+#include "shell/PlayerLevelSystem.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "platform/Canvas.h"
+#include "platform/GameServices.h"
+#include "platform/Input.h"
+#include "shell/XPNotice.h"
+
+Handle<PlayerLevelSystem> PlayerLevelSystem::PLSinstance;
+
+namespace {
+
+// Stored values can be anything a file holds; sums stay in range instead of wrapping.
+int clampToInt(int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
+
+}  // namespace
+
+void PlayerLevelSystem::onCreate() {
+    if (PLSinstance) {
+        // Destroying the object outright would free this component while its own onCreate is
+        // still running; the end of the frame removes it instead, and until then it does nothing.
+        engine().destroy(object(), 0.0);
+        return;
+    }
+    PLSinstance = Handle<PlayerLevelSystem>(this);
+    engine().keepAcrossLoads(object());
+
+    Store& store = engine().store();
+    PlayerCurrentXP = store.getInt("CurrentXP");
+    PlayerLevel = store.getInt("PlayerLevel");
+    if (!store.hasKey("XPtoNextLevel")) {
+        XPtoNextLevel = 20;
+        store.setInt("XPtoNextLevel", XPtoNextLevel);
+    } else {
+        XPtoNextLevel = store.getInt("XPtoNextLevel");
+    }
+}
+
+void PlayerLevelSystem::onStart() {
+    if (isLiveService()) reportLevel();
+}
+
+void PlayerLevelSystem::onUpdate() {
+    if (!isLiveService()) return;
+    Input& input = engine().input();
+    if (input.getKeyDown(Key::L)) AddXP(10);
+    if (input.getKeyDown(Key::P)) {
+        Store& store = engine().store();
+        store.setInt("XPtoNextLevel", 0);
+        store.setInt("CurrentXP", 0);
+        store.setInt("PlayerLevel", 0);
+    }
+}
+
+void PlayerLevelSystem::AddXP(int XP) {
+    if (::XPNotice* notice = replaceNotice()) notice->SetXPValue(XP);
+    Store& store = engine().store();
+    bool levelUp = false;
+    store.batch([&] {
+        PlayerCurrentXP = clampToInt(int64_t(PlayerCurrentXP) + XP);
+        store.setInt("CurrentXP", PlayerCurrentXP);
+        // Tested once: a grant raises the level by one at most, however large the excess.
+        levelUp = PlayerCurrentXP >= XPtoNextLevel && PlayerLevel < INT_MAX;
+        if (levelUp) setNewLevel(PlayerLevel + 1);
+    });
+    if (levelUp) reportLevel();
+}
+
+void PlayerLevelSystem::setNewLevel(int newLevel) {
+    if (::XPNotice* notice = replaceNotice()) notice->SetLevelUPValue();
+    // Level, remaining points and threshold change together: a process killed between them
+    // would otherwise come back with a level gained and the old points still counted.
+    Store& store = engine().store();
+    store.batch([&] {
+        PlayerLevel = newLevel;
+        store.setInt("PlayerLevel", PlayerLevel);
+        PlayerCurrentXP = clampToInt(int64_t(PlayerCurrentXP) - XPtoNextLevel);
+        store.setInt("CurrentXP", PlayerCurrentXP);
+        XPtoNextLevel = thresholdAfterLevel(PlayerLevel);
+        store.setInt("XPtoNextLevel", XPtoNextLevel);
+    });
+}
+
+int PlayerLevelSystem::thresholdAfterLevel(int level) {
+    int64_t L = int64_t(level) + 1;
+    // 5L is formed as an integer and then converted; L*L is a product of floats.
+    float fL = float(L);
+    float value = (fL * fL - float(5 * L) + 8.0f) * 50.0f;
+    return value >= 2147483648.0f ? INT_MAX : int(value);  // the curve is never below 100
+}
+
+::XPNotice* PlayerLevelSystem::replaceNotice() {
+    if (Object* last = XPNotice.get()) engine().destroy(*last);
+    XPNotice.reset();
+    if (!require(Canvas::findMain(engine()), "the \"MainCNV\" canvas for the experience notice"))
+        return nullptr;
+    if (!requirePresent(bool(UIXPNotification), "the experience notice template")) return nullptr;
+    Object& notice = engine().instantiate(UIXPNotification, "XPNotice");
+    XPNotice = Handle<Object>(notice);
+    ::XPNotice* component = notice.getComponent<::XPNotice>();
+    require(component, "the XPNotice component of the experience notice template");
+    return component;
+}
+
+void PlayerLevelSystem::reportLevel() {
+    // The report's outcome is never looked at, signed in or not.
+    engine().gameServices().reportScore(leaderboard_player_level, PlayerLevel);
+}
+
+void PlayerLevelSystem::writeState(StateWriter& out) const {
+    if (PLSinstance.get() != this) return;
+    out.field("level", PlayerLevel);
+    out.field("xp", PlayerCurrentXP);
+    out.field("xp_to_next", XPtoNextLevel);
+}
