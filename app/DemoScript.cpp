@@ -1,8 +1,16 @@
 #include "app/DemoScript.h"
 
 std::string demoScript() {
-    return R"(# The built-in demo: open the launch scene and show what it holds.
+    return R"(# The built-in demo: a short highway drive with a few swipes.
+load Game_Scene
+frames 30
+swipe left
+frames 20
+swipe right
+frames 20
+swipe right
 frames 60
+frames 90
 state
 )";
 }
