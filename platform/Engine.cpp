@@ -14,12 +14,17 @@
 #include "platform/Physics.h"
 #include "platform/RenderState.h"
 
-Engine* Engine::current_ = nullptr;
+namespace {
+// Live engines, newest last; the newest is the current one.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+}  // namespace
 
 Engine::Engine(std::unique_ptr<Store> store, RecordSink* sink)
     : store_(std::move(store)), sink_(sink ? sink : &ownLog_) {
-    previous_ = current_;
-    current_ = this;
+    liveEngines().push_back(this);
     scene_ = std::make_unique<Scene>("", -1);
     keptScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     invokes_.reserve(64);
@@ -51,15 +56,15 @@ Engine::~Engine() {
         for (auto& c : o->components_) c->markDead();
     objects_.clear();
     systems_.clear();
-    if (current_ == this) current_ = previous_;
+    std::erase(liveEngines(), this);
 }
 
 Engine& Engine::current() {
-    if (!current_) {
+    if (liveEngines().empty()) {
         std::fputs("taxi: no engine exists\n", stderr);
         std::abort();
     }
-    return *current_;
+    return *liveEngines().back();
 }
 
 // --- frame ---------------------------------------------------------------------------------

@@ -200,8 +200,6 @@ private:
     void dropComponentWork(const Component& c);
     void resumeRoutine(uint64_t id);
 
-    static Engine* current_;
-    Engine* previous_ = nullptr;
     std::unique_ptr<Store> store_;
     RecordLog ownLog_;
     RecordSink* sink_;

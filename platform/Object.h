@@ -44,7 +44,7 @@ public:
     /// The scene that owns the object (the kept-across-loads scene for kept objects).
     Scene& scene() const { return *scene_; }
     /// True once destroy() was called on it or an ancestor (it goes at the end of the frame).
-    bool destroyPending() const { return destroyPending_; }
+    bool destroyPending() const { return destroyPending_ || (parent() && parent()->destroyPending()); }
 
     /// Adds a component built from `args`; the engine calls its onCreate/onEnable right away,
     /// or when the template or scene being built is complete.

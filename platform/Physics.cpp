@@ -20,6 +20,13 @@ bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 Vec3 minVec(Vec3 a, Vec3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 Vec3 maxVec(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 
+// Destroyed, or under a destroyed ancestor (the object's own flag covers only the first).
+bool goingAway(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->destroyPending()) return true;
+    return false;
+}
+
 int cellIndex(float v) {
     float c = std::floor(v / kCellSize);
     return int(std::clamp(c, -1.0e9f, 1.0e9f));
@@ -214,6 +221,13 @@ void Physics::placeShape(Entry& e, const Shape& s) {
     e.axes[0] = s.rotation * Vec3::right();
     e.axes[1] = s.rotation * Vec3::up();
     e.axes[2] = s.rotation * Vec3::forward();
+    auto unit = [](Vec3 a) {
+        Vec3 m = absVec(a);
+        const float eps = 1e-6f;
+        return (m.x > 1 - eps && m.y < eps && m.z < eps) || (m.y > 1 - eps && m.x < eps && m.z < eps) ||
+               (m.z > 1 - eps && m.x < eps && m.y < eps);
+    };
+    e.aligned = unit(e.axes[0]) && unit(e.axes[1]) && unit(e.axes[2]);
     Vec3 ext;
     if (e.collider->kind_ == Collider::Kind::Box) {
         Vec3 h = s.half;
@@ -297,7 +311,7 @@ void Physics::fixedStep(Engine& engine) {
 void Physics::integrateBodies(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* b = bodies_[i];
-        if (!b->started() || b->object().destroyPending()) continue;
+        if (!b->started() || goingAway(b->object())) continue;
         if (b->isKinematic) {
             b->force_ = {};
             continue;
@@ -319,11 +333,24 @@ void Physics::refreshColliders(float dt) {
         e.moved = false;
         if (!e.collider) continue;
         Collider& c = *e.collider;
-        if (c.object().destroyPending()) {
+        if (goingAway(c.object())) {
             removeSlot(slot);  // a destroyed object's contacts end now, without exits
             continue;
         }
         if (!c.started()) continue;  // joins the world after its first-frame step
+        int layer = c.object().layer();
+        bool trigger = c.isTrigger;
+        const Transform& t = c.transform();
+        Vec3 dims = c.kind_ == Collider::Kind::Box ? static_cast<const BoxCollider&>(c).size
+                                                   : Vec3{static_cast<const SphereCollider&>(c).radius, 0, 0};
+        bool root = !t.parent();
+        if (root && e.rootPose && !all && !e.retest && t.localPosition() == e.localPosition &&
+            t.localRotation() == e.localRotation && t.localScale() == e.localScale && dims == e.dims &&
+            c.center == e.shapeCentre && layer == e.layer && trigger == e.trigger) {
+            e.velocity = {};
+            continue;
+        }
+        e.rootPose = false;
         Shape s = shapeOf(c);
         if (!finite(s.centre) || !finite(s.half) || !std::isfinite(s.radius) ||
             !std::isfinite(s.rotation.x + s.rotation.y + s.rotation.z + s.rotation.w)) {
@@ -339,8 +366,14 @@ void Physics::refreshColliders(float dt) {
             continue;
         }
         e.badPoseLogged = false;
-        int layer = c.object().layer();
-        bool trigger = c.isTrigger;
+        if (root) {
+            e.rootPose = true;
+            e.localPosition = t.localPosition();
+            e.localRotation = t.localRotation();
+            e.localScale = t.localScale();
+            e.dims = dims;
+            e.shapeCentre = c.center;
+        }
         e.velocity = e.inWorld ? (s.centre - e.lastCentre) / dt : Vec3{};
         e.lastCentre = s.centre;
         if (!all && !e.retest && e.inWorld && s == e.shape && layer == e.layer && trigger == e.trigger)
@@ -452,6 +485,22 @@ bool boxBox(Vec3 ca, const Vec3* aa, Vec3 ha, Vec3 cb, const Vec3* ab, Vec3 hb, 
     return true;
 }
 
+// Boxes along the world's axes are their bounds: the overlap is exact per axis.
+bool alignedBoxes(const Bounds& a, const Bounds& b, Hit& hit) {
+    Vec3 lo = maxVec(a.min, b.min);
+    Vec3 hi = minVec(a.max, b.max);
+    Vec3 overlap = hi - lo;
+    if (overlap.x <= 0 || overlap.y <= 0 || overlap.z <= 0) return false;
+    Vec3 d = b.center() - a.center();
+    if (overlap.x <= overlap.y && overlap.x <= overlap.z)
+        hit = {{d.x < 0 ? -1.0f : 1.0f, 0, 0}, overlap.x};
+    else if (overlap.y <= overlap.z)
+        hit = {{0, d.y < 0 ? -1.0f : 1.0f, 0}, overlap.y};
+    else
+        hit = {{0, 0, d.z < 0 ? -1.0f : 1.0f}, overlap.z};
+    return true;
+}
+
 bool sphereSphere(Vec3 ca, float ra, Vec3 cb, float rb, Hit& hit) {
     Vec3 d = cb - ca;
     float r = ra + rb;
@@ -505,7 +554,9 @@ bool Physics::testPair(uint32_t a, uint32_t b, Pair& out) const {
     bool boxB = eb.collider->kind_ == Collider::Kind::Box;
     Hit hit{};
     bool touching;
-    if (boxA && boxB) {
+    if (boxA && boxB && ea.aligned && eb.aligned) {
+        touching = alignedBoxes(ea.box, eb.box, hit);
+    } else if (boxA && boxB) {
         touching =
             boxBox(ea.shape.centre, ea.axes, ea.shape.half, eb.shape.centre, eb.axes, eb.shape.half, hit);
     } else if (!boxA && !boxB) {
@@ -621,7 +672,7 @@ bool Physics::present(uint32_t slot, uint32_t generation) const {
     const Entry& e = entries_[slot];
     if (!e.collider || e.generation != generation || !e.inWorld) return false;
     const Object& o = e.collider->object();
-    return o.activeInHierarchy() && !o.destroyPending() && e.collider->enabled();
+    return o.activeInHierarchy() && !goingAway(o) && e.collider->enabled();
 }
 
 void Physics::deliver(const Event& ev) {

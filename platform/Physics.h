@@ -50,6 +50,8 @@ private:
 /// a solid collider and a trigger, both in one coin, gets one trigger enter and one exit. Callbacks
 /// go to the components on the colliders' own objects, not to a parent that carries the body.
 /// Only dynamic bodies are ever pushed; contacts of kinematic and static colliders have no response.
+/// A collider moves with the body that was its nearest when it or that body was last enabled; a
+/// collider re-parented under another body later follows it once either is enabled again.
 /// Hiding or destroying an object, or disabling or removing a collider, ends its contacts at once
 /// without an exit; showing it again inside a trigger is a new enter at the next step. A callback
 /// may move, hide or destroy anything: an event whose objects went away is skipped, and a moved
@@ -86,7 +88,8 @@ public:
     /// Ongoing contacts (object pairs by kind) after the last step.
     size_t contactCount() const { return contacts_.size(); }
 
-    /// One physics step (engine only: called after each onFixedUpdate pass).
+    /// One physics step. The engine calls it after each onFixedUpdate pass; a benchmark may call
+    /// it directly between frames.
     void fixedStep(Engine& engine) override;
 
     /// Used by Collider and Rigidbody in their onEnable / onDisable; calling them again is harmless.
@@ -118,6 +121,12 @@ private:
         Bounds box;
         Vec3 axes[3];
         Vec3 lastCentre;
+        bool aligned = false;  // a box whose axes lie along the world's: its bounds are the box
+        // For an object without a parent: what the shape was computed from, so that an unchanged
+        // one is known without computing it again.
+        bool rootPose = false;
+        Vec3 localPosition, localScale, dims, shapeCentre;
+        Quat localRotation;
         Vec3 velocity;                             // centre movement over the last step
         bool retest = false;                       // its body changed: test it again although it did not move
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;  // grid cells held (empty when cx1 < cx0)

@@ -359,3 +359,35 @@ TEST(EngineScenes, AServiceCopyDestroysItselfWhileItsSceneIsBuilt) {
     EXPECT_EQ(first->starts, 1);
     Service::instance.reset();
 }
+
+TEST(EngineScenes, TheCurrentEngineIsTheNewestLiveOne) {
+    auto a = std::make_unique<Engine>();
+    auto b = std::make_unique<Engine>();
+    EXPECT_EQ(&Engine::current(), b.get());
+    a.reset();
+    EXPECT_EQ(&Engine::current(), b.get());
+    auto c = std::make_unique<Engine>();
+    c.reset();
+    EXPECT_EQ(&Engine::current(), b.get());
+}
+
+TEST_F(EngineFixture, ADestroyedParentMarksItsChildrenPending) {
+    Object& parent = engine.createObject("P");
+    Object& child = engine.createObject("C", &parent);
+    struct Killer : Component {
+        Object* target = nullptr;
+        bool childPending = false;
+        Object* child = nullptr;
+        void onUpdate() override {
+            if (!target) return;
+            engine().destroy(*target);
+            childPending = child->destroyPending();
+            target = nullptr;
+        }
+    };
+    auto& k = engine.createObject("K").addComponent<Killer>();
+    k.target = &parent;
+    k.child = &child;
+    frames(1);
+    EXPECT_TRUE(k.childPending);
+}

@@ -474,10 +474,27 @@ TEST(Physics, CallbacksMayHideOrDestroyEitherSide) {
     }
 }
 
+TEST(Physics, DestroyingAParentEndsItsChildrensContactsAtOnce) {
+    // A road segment destroyed from a callback takes its coin's contact with it, also in the
+    // further steps of the same frame.
+    World w;
+    Object& car = w.make("Car", {}, Parts::Solid, Body::Kinematic);
+    Object& segment = w.engine.createObject("Segment");
+    Object& coin = w.engine.createObject("Coin", &segment);
+    coin.addComponent<BoxCollider>().isTrigger = true;
+    rec(car).onEnter = [&](Collider&) { w.engine.destroy(segment); };
+    w.frames(1, 0.06);  // three steps in one frame
+    EXPECT_EQ(rec(car).enters, 1);
+    EXPECT_EQ(rec(car).stays, 0);
+    EXPECT_EQ(rec(car).exits, 0);
+    EXPECT_EQ(w.physics().contactCount(), 0u);
+}
+
 // --- shapes and the grid --------------------------------------------------------------------
 
 TEST(Physics, ShapesFollowRotationScaleAndCentre) {
     const Quat yaw45 = Quat::euler(0, 45, 0);
+    const Quat tip30 = Quat::euler(30, 0, 0);
     auto box = [](Vec3 euler, Vec3 size, Vec3 centre = {}) {
         return [=](Engine& e) {
             Object& o = e.createObject("T");
@@ -499,8 +516,9 @@ TEST(Physics, ShapesFollowRotationScaleAndCentre) {
     struct Case {
         const char* what;
         std::function<void(Engine&)> build;  // a static trigger at the origin
-        Vec3 probe;                          // where a small sphere body (radius 0.1) is put
+        Vec3 probe;                          // where a small body is put
         bool touching;
+        bool boxProbe = false;  // a 0.2 cube instead of a sphere of radius 0.1
     } cases[] = {
         {"long box turned 90: along z", box({0, 90, 0}, {4, 1, 1}), {0, 0, 1.5f}, true},
         {"long box turned 90: not along x", box({0, 90, 0}, {4, 1, 1}), {1.5f, 0, 0}, false},
@@ -515,11 +533,22 @@ TEST(Physics, ShapesFollowRotationScaleAndCentre) {
         {"box under a parent scaled 2: outside", scaled({2, 2, 2}, false), {1.2f, 0, 0}, false},
         {"sphere takes its largest scale", scaled({1, 3, 1}, true), {2.5f, 0, 0}, true},
         {"sphere: off its scaled radius", scaled({1, 3, 1}, true), {0, 3.2f, 0}, false},
+        {"cube, long box turned 90: along z", box({0, 90, 0}, {4, 1, 1}), {0, 0, 1.5f}, true, true},
+        {"cube, long box turned 90: not along x", box({0, 90, 0}, {4, 1, 1}), {1.5f, 0, 0}, false, true},
+        {"cube, thin box turned 45: along it", box({0, 45, 0}, {4, 1, 0.2f}), yaw45 * Vec3{1.5f, 0, 0}, true,
+         true},
+        {"cube, thin box turned 45: in its bounds, off the box", box({0, 45, 0}, {4, 1, 0.2f}),
+         yaw45 * Vec3{0, 0, 1}, false, true},
+        {"cube, box tipped 30 about x: into its top face", box({30, 0, 0}, {2, 2, 2}),
+         tip30 * Vec3{0, 1.1f, 0}, true, true},
+        {"cube, box tipped 30 about x: in its bounds, over the face", box({30, 0, 0}, {2, 2, 2}),
+         tip30 * Vec3{0, 1.25f, 0}, false, true},
     };
     for (const Case& c : cases) {
         World w;
         c.build(w.engine);
-        Object& probe = w.make("Probe", c.probe, Parts::SolidSphere, Body::Kinematic, {0.2f, 0.2f, 0.2f});
+        Object& probe = w.make("Probe", c.probe, c.boxProbe ? Parts::Solid : Parts::SolidSphere,
+                               Body::Kinematic, {0.2f, 0.2f, 0.2f});
         w.frames(1);
         EXPECT_EQ(rec(probe).enters, c.touching ? 1 : 0) << c.what;
     }
