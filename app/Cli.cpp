@@ -12,6 +12,7 @@
 #include "app/DemoScript.h"
 #include "app/Driver.h"
 #include "app/Records.h"
+#include "app/TerminalPlay.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
@@ -85,7 +86,15 @@ int parseOptions(int argc, char** argv, Options& o, std::ostream& out, std::ostr
 
 int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     Options o;
+    // `taxi play [options]`: the same options, played live in the terminal instead of a script.
+    const bool play = argc > 1 && std::string(argv[1]) == "play";
+    if (play) --argc, ++argv;
     if (int rc = parseOptions(argc, argv, o, out, err); rc >= 0) return rc;
+    if (play && (!o.script.empty() || o.quiet)) {
+        err << "taxi play: --script and --quiet are for script runs, not for play" << std::endl;
+        return kExitUsage;
+    }
+    if (play && o.scene.empty()) o.scene = "Game_Scene";
 
     std::unique_ptr<Store> store;
     try {
@@ -122,7 +131,8 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     }
 
     Driver driver(out, err, o.quiet, o.fps);
-    Engine engine(std::move(store), &driver.sink());
+    TerminalPlay terminal;
+    Engine engine(std::move(store), play ? &terminal.sink() : &driver.sink());
     driver.attach(engine);
     if (!engine.gameServices().setSignInOutcome(o.signin)) {
         err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not " << o.signin << std::endl;
@@ -147,7 +157,11 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
         return kExitUsage;
     }
     try {
-        engine.loadScene(first);
+        if (play) {
+            engine.loadScene(first);
+            return terminal.run(engine, err);
+        }
+        driver.openFirstScene = [&engine, first] { engine.loadScene(first); };
         int rc = driver.runScript(*script, source, interactive);
         out.flush();
         return rc;

@@ -96,6 +96,7 @@ int Driver::runScript(std::istream& in, const std::string& source, bool interact
             if (rc >= 0) return rc;
             if (quitRequested) break;
         }
+        ensureSceneOpen();
         out_.flush();
         return kExitOk;
     }
@@ -110,6 +111,7 @@ int Driver::runScript(std::istream& in, const std::string& source, bool interact
         if (rc >= 0) return rc;
         if (quitRequested) break;
     }
+    ensureSceneOpen();
     out_.flush();
     return kExitOk;
 }
@@ -244,11 +246,19 @@ bool Driver::query(const std::string& name, const std::vector<std::string>& args
     return false;
 }
 
+void Driver::ensureSceneOpen() {
+    if (!openFirstScene) return;
+    auto open = std::move(openFirstScene);
+    openFirstScene = nullptr;
+    open();
+}
+
 int Driver::execute(const Command& c) {
     Engine& e = *engine_;
     const auto& a = c.args;
     line_ = c.line;
     const std::string& n = c.name;
+    if (n != "setpref") ensureSceneOpen();
     if (n == "frames") {
         runFrames(*Commands::parseInt64(a[0]));
         return -1;

@@ -32,6 +32,10 @@ public:
     int execute(const Command& command);
     /// Extra `state` fields that the scene's components don't give (services, run state).
     std::vector<std::function<void(class StateWriter&)>> stateSources;
+    /// Opens the first scene. Called once, before the first command that is not a `setpref`
+    /// (or at the end of a script of setprefs only), so a script's leading setprefs are in the
+    /// store before any service loads it.
+    std::function<void()> openFirstScene;
     /// Set when the game asked the application to quit; the script stops there.
     bool quitRequested = false;
 
@@ -50,6 +54,7 @@ private:
                std::string& error);
     void runFrames(int64_t n);
     int fail(int code, const std::string& message);
+    void ensureSceneOpen();
     void emit(const std::string& line, bool keepWhenQuiet);
     std::string noObject(const std::string& name) const;
 

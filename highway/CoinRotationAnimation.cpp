@@ -16,7 +16,10 @@ void turnInWorld(Transform& t, float degrees) {
 
 void CoinRotationAnimation::onUpdate() {
     const float degrees = rotationSpeed * engine().time().deltaTime;
-    for (Object* row : engine().findAllWithTag("CoinRow"))
+    // The scratch list keeps its capacity: a frame of a run allocates nothing here.
+    engine().findAllWithTag("CoinRow", found_);
+    for (Object* row : found_)
         for (Transform* coin : row->transform().children()) turnInWorld(*coin, degrees);
-    for (Object* pickup : engine().findAllWithTag("AbilityPickup")) turnInWorld(pickup->transform(), degrees);
+    engine().findAllWithTag("AbilityPickup", found_);
+    for (Object* pickup : found_) turnInWorld(pickup->transform(), degrees);
 }

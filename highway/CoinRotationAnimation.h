@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 
 /// Spins the coins of every coin row and every ability pickup about the world's vertical axis.
@@ -12,4 +14,7 @@ protected:
     /// lane content shows or hides are followed at once. A row's direct children turn in place
     /// (hidden ones too); the row itself does not turn. A pickup turns itself.
     void onUpdate() override;
+
+private:
+    std::vector<Object*> found_;
 };

@@ -1,18 +1,113 @@
 #pragma once
-#include "platform/Component.h"
+#include <functional>
+#include <vector>
 
-/// The content of one road segment's five lanes. For now it only counts the calls the road
-/// makes on it; the lane filling takes its place with the same two operations.
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+class TestCharacterController;
+
+/// The content of one road segment, on the segment: one obstacle per lane, a coin row, a
+/// pick-up point, an ability pickup with four looks, a cooler box, a traffic light and a
+/// scenery slot. The content objects belong to the segment and are only moved, shown and hidden
+/// (what the segment may never show is destroyed once, at its first frame); only the scenery is
+/// created from templates. Each refill keeps one lane open (pick-up point on an edge lane;
+/// ability pickup, cooler box or coins on a middle lane) and draws an obstacle in every other
+/// lane with the chance speed / maximum speed, one lane per frame.
 class Test_LaneElements : public Component {
 public:
-    /// Clears the segment and starts filling its lanes with lane `Openlane` (0 to 4) kept free
-    /// of obstacles. Called by RoadSpawner::MoveRoad right after the segment moved to the front.
-    void OnTranslatePosition(int Openlane);
-    /// Clears the segment's content. Called by RoadSpawner::ClearRoads at a restart.
-    void DestroyLast();
+    /// Local position of each lane's content in the segment; index = lane 0 to 4 (scene).
+    std::vector<Vec3> Lanes;
+    /// One obstacle per lane, same index as Lanes (scene).
+    std::vector<Handle<Object>> SpawnedObsticles;
+    /// The coin row; each direct child is a coin (scene).
+    Handle<Object> spawnedcoins;
+    /// The pick-up point; its direct children are shown with it (scene). Absent: none here.
+    Handle<Object> spawnedpassengerpickup;
+    /// The ability pickup (scene).
+    Handle<Object> abilityObject;
+    /// The driver of the object tagged "Player", taken at the first frame: the speed source.
+    Handle<TestCharacterController> controller;
+    /// The segment's traffic light (scene); hidden at the first frame.
+    Handle<Object> RobotComponent;
+    /// Whether this segment may ever show a traffic light, an ability pickup, a cooler box (scene).
+    bool RobotEnabled = false;
+    bool AbilityEnabled = false;
+    bool LuncboxEnabled = false;
+    /// The cooler box may be placed now: the daily reward's answer at the first frame and at
+    /// every refill of a segment that may show one.
+    bool CanCollectLunchbox = false;
+    /// A random value in [0, 1] must exceed these for a cooler box, a light, an ability pickup
+    /// (chance 20 % each).
+    float LunchboxSpawnChance = 0.8f;
+    float RobotSpawnChance = 0.8f;
+    float AbilitySpawnChance = 0.8f;
 
-    /// Calls so far, and the lane kept open by the last OnTranslatePosition (-1 before any).
+    /// Stand-ins for the collaborators other subsystems bring, set by the scene builder; an
+    /// empty one reads as absent. `canSpawnPickup`: the car's AbilitySystem.CanSpawnPickup
+    /// (absent: false, no ability pickup). `scoreInt`: the car's Test_HighScore.scoreInt (absent:
+    /// 0). `canClaimReward`: the daily reward's CanClaimReward() (absent: false, no cooler box).
+    std::function<bool()> canSpawnPickup;
+    std::function<int()> scoreInt;
+    std::function<bool()> canClaimReward;
+
+    /// The four looks of the ability pickup (scene); one is switched on at the first frame.
+    Handle<Object> AbilityObjectSpeedBoost;
+    Handle<Object> AbilityObjectShield;
+    Handle<Object> AbilityObject2X;
+    Handle<Object> AbilityObjectCooldrink;
+    /// The cooler box, the road's lunchbox pickup (scene).
+    Handle<Object> ObjectCoolerbox;
+    /// Parent and anchor of the segment's scenery (scene).
+    Handle<Object> SceneryParentObject;
+    /// Scenery variants, used in turn (scene). An instance is named "Scenery<index>".
+    std::vector<Template> SceneryTemplates;
+    /// Distance score above which the scenery is swapped next.
+    int ScoreThreshold = 20;
+    /// The step between swaps: ScoreThreshold as it was at the first frame.
+    int ScoreThresholdStatic = 0;
+    /// The template the next swap uses.
+    int SceneryTemplateIndex = 0;
+
+    /// Where the refill's draws come from: values in [0, 1]. Empty (the default): the engine's
+    /// seedable random source. Tests script it to pin each draw.
+    std::function<float()> randomValue;
+
+    /// Refills and clears so far, and the open lane of the last refill (-1 before any); read by
+    /// tests and diagnostics.
     int translateCalls = 0;
     int destroyLastCalls = 0;
     int lastOpenlane = -1;
+
+    /// Clears the segment, refreshes the cooler-box answer, may show the light (chance 20 % when
+    /// RobotEnabled), may swap the scenery, then starts GenerateLaneContent with `Openlane` (0 to
+    /// 4) kept open; lane 0 is filled at once, the others one per frame. Called by
+    /// RoadSpawner::MoveRoad right after the segment moved to the front.
+    void OnTranslatePosition(int Openlane);
+    /// Hides every obstacle, the pick-up point, the ability pickup, the light and the cooler box.
+    /// The coin row stays as it is. Called by each refill and by RoadSpawner::ClearRoads; it does
+    /// not stop a lane filling that is still running.
+    void DestroyLast();
+    /// The routine that fills lane 0, 1, ... of Lanes, one lane per frame. An edge open lane gets
+    /// the pick-up point and hides the coin row (a segment without a pick-up point fills it as a
+    /// middle lane); a middle open lane gets the ability pickup, else the cooler box, else the
+    /// coin row with all its coins back; any other lane gets its obstacle at a drawn z from -4
+    /// to 7, shown with chance v / maxMovementSpeed (v: the speed saved at the brake while
+    /// braking, else the speed).
+    Routine GenerateLaneContent(int Openlane);
+
+protected:
+    /// Preparation: ScoreThresholdStatic, the car's driver, the first cooler-box answer, the
+    /// light hidden, content the segment may never show destroyed, the ability look for the
+    /// stored "ActiveCar".
+    void onStart() override;
+
+private:
+    float draw();
+    float draw(float min, float max);
+    void fillLane(int lane, int Openlane);
+    void fillOpenMiddleLane(const Vec3& at);
+    void fillObstacle(int lane);
+    void swapScenery();
 };

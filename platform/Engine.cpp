@@ -478,9 +478,14 @@ Object* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<Object*> out;
+    findAllWithTag(tag, out);
+    return out;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<Object*>& out) const {
+    out.clear();
     for (auto& o : objects_)
         if (o->alive() && o->activeInHierarchy() && o->tag_ == tag) out.push_back(o.get());
-    return out;
 }
 
 Object* Engine::find(std::string_view nameOrPath, bool includeInactive) const {

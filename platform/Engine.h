@@ -107,6 +107,8 @@ public:
     // --- finding (active objects only unless said) --------------------------------------
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    /// The same into `out` (cleared first), so a caller that keeps the vector allocates nothing.
+    void findAllWithTag(std::string_view tag, std::vector<Object*>& out) const;
     /// By name, or by a path of names from a root ("Road3/PickUpPoint").
     Object* find(std::string_view nameOrPath, bool includeInactive = false) const;
     template <class T>

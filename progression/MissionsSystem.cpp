@@ -1,6 +1,7 @@
 #include "progression/MissionsSystem.h"
 
 #include "platform/Engine.h"
+#include "progression/MissionBoards.h"
 
 Handle<MissionsSystem> MissionsSystem::MSinstance;
 
@@ -23,6 +24,7 @@ void MissionsSystem::onCreate() {
         return;
     }
     MSinstance = Handle<MissionsSystem>(this);
+    MissionBoards::add(*this);
 }
 
 void MissionsSystem::onStart() {

@@ -1,6 +1,6 @@
 # Sourced by scripts/play and scripts/test: installs the Debian packages the build needs.
 # apt only as root or through sudo; otherwise it names what to install and stops.
-taxi_packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev sqlite3)
+taxi_packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev sqlite3 libncurses-dev)
 
 taxi_install_deps() {
     local missing=()

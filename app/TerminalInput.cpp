@@ -1,0 +1,165 @@
+#include "app/TerminalInput.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/Engine.h"
+#include "platform/Pointer.h"
+
+namespace {
+// Columns a mouse drag must cover to count as a swipe; a shorter one is a click and does nothing.
+constexpr int kDragColumns = 2;
+
+TerminalAction tap(Key key) { return {TerminalAction::Kind::TapKey, key, 0, ""}; }
+TerminalAction swipe(int direction) { return {TerminalAction::Kind::Swipe, Key::Left, direction, ""}; }
+TerminalAction press(std::string target) {
+    return {TerminalAction::Kind::Press, Key::Left, 0, std::move(target)};
+}
+TerminalAction simple(TerminalAction::Kind kind) { return {kind, Key::Left, 0, ""}; }
+}  // namespace
+
+// A button that carries the game on (play, restart, continue): the one Enter should press on a
+// new screen.
+bool goesOn(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"play", "restart", "start", "continue", "revive"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
+    std::vector<std::string> fresh;
+    for (auto& b : buttons)
+        if (std::find(lastButtons_.begin(), lastButtons_.end(), b) == lastButtons_.end()) fresh.push_back(b);
+    if (!fresh.empty()) {
+        auto go = std::find_if(fresh.begin(), fresh.end(), goesOn);
+        highlight_ = go != fresh.end() ? *go : fresh.front();
+    }
+    lastButtons_ = buttons;
+}
+
+std::string TerminalInput::highlighted(const std::vector<std::string>& buttons) const {
+    if (buttons.empty()) return "";
+    if (std::find(buttons.begin(), buttons.end(), highlight_) != buttons.end()) return highlight_;
+    return buttons.front();
+}
+
+std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const Context& context) {
+    using K = TerminalEvent::Kind;
+    const auto& buttons = context.buttons;
+    auto moveHighlight = [&](int step) {
+        if (buttons.empty()) return;
+        auto it = std::find(buttons.begin(), buttons.end(), highlighted(buttons));
+        int n = int(buttons.size());
+        int i = (int(it - buttons.begin()) + step + n) % n;
+        highlight_ = buttons[size_t(i)];
+    };
+    switch (event.kind) {
+        case K::Left:
+            return {tap(Key::Left)};
+        case K::Right:
+            return {tap(Key::Right)};
+        case K::Up:
+        case K::Down:
+            return {};
+        case K::Escape:
+            return {tap(Key::Escape)};
+        case K::Tab:
+            moveHighlight(+1);
+            return {};
+        case K::BackTab:
+            moveHighlight(-1);
+            return {};
+        case K::Enter: {
+            std::string target = highlighted(buttons);
+            if (target.empty()) return {};
+            return {press(target)};
+        }
+        case K::MouseDown:
+            dragStartColumn_ = event.column;
+            return {};
+        case K::MouseUp: {
+            if (!dragStartColumn_) return {};
+            int dx = event.column - *dragStartColumn_;
+            dragStartColumn_.reset();
+            if (dx <= -kDragColumns) return {swipe(-1)};
+            if (dx >= kDragColumns) return {swipe(+1)};
+            return {};
+        }
+        case K::Char:
+            break;
+    }
+    switch (event.ch) {
+        case 'a':
+        case 'A':
+            return {swipe(-1)};
+        case 'd':
+        case 'D':
+            return {swipe(+1)};
+        case ' ':
+            return {
+                simple(context.brakeHeld ? TerminalAction::Kind::BrakeUp : TerminalAction::Kind::BrakeDown)};
+        case 'q':
+        case 'Q':
+            return {simple(TerminalAction::Kind::Quit)};
+        case '\t':
+            moveHighlight(+1);
+            return {};
+        case '\n':
+        case '\r': {
+            std::string target = highlighted(buttons);
+            if (target.empty()) return {};
+            return {press(target)};
+        }
+        default:
+            break;
+    }
+    if (event.ch >= '1' && event.ch <= '9') {
+        size_t i = size_t(event.ch - '1');
+        if (i >= buttons.size()) return {};
+        highlight_ = buttons[i];
+        return {press(buttons[i])};
+    }
+    return {};
+}
+
+std::string TerminalInput::apply(Engine& engine, const TerminalAction& action) {
+    Input& input = engine.input();
+    std::string error;
+    switch (action.kind) {
+        case TerminalAction::Kind::TapKey:
+            // Refused only while the key is held, which a tap never leaves it.
+            input.tapKey(action.key);
+            return "";
+        case TerminalAction::Kind::Swipe: {
+            Vec2 centre{Input::screenWidthPx / 2, Input::screenHeightPx / 2};
+            float dir = action.direction < 0 ? -1.0f : 1.0f;
+            // Each phase lands in a frame of its own, so the three are seen over three frames.
+            if (!input.touch(0, TouchPhase::Began, centre, &error) ||
+                !input.touch(0, TouchPhase::Moved, centre + Vec2{dir * 50, 0}, &error) ||
+                !input.touch(0, TouchPhase::Ended, centre + Vec2{dir * 100, 0}, &error))
+                return "swipe: " + error;
+            return "";
+        }
+        case TerminalAction::Kind::BrakeDown:
+        case TerminalAction::Kind::BrakeUp: {
+            Object* pad = engine.find(brakeControl, true);
+            if (!pad) return "no brake control in this scene";
+            Pointer& p = input.pointer();
+            bool ok = action.kind == TerminalAction::Kind::BrakeDown ? p.pointerDown(*pad, &error)
+                                                                     : p.pointerUp(*pad, &error);
+            if (ok) return "";
+            return !pad->activeInHierarchy() ? "the brake is not on screen now" : error;
+        }
+        case TerminalAction::Kind::Press: {
+            Object* o = engine.find(action.target, true);
+            if (!o) return action.target + " is gone";
+            if (!input.pointer().press(*o, &error)) return error;
+            return "";
+        }
+        case TerminalAction::Kind::Quit:
+            return "";
+    }
+    return "";
+}

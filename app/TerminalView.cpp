@@ -1,0 +1,532 @@
+#include "app/TerminalView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Rigidbody.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr float kLaneWidth = 2.5f;
+// Objects farther than this from the road's centre line are roadside scenery, not lane content.
+constexpr float kRoadHalfWidth = 7.5f;
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// Characters per lane (its content and one divider) for a screen of that width.
+int laneCells(int width) { return width >= 80 ? 6 : 4; }
+int roadWidth(int width) { return 5 * laneCells(width) + 1; }
+
+// --- the canvas --------------------------------------------------------------------------
+
+struct Canvas2D {
+    TerminalScreen s;
+    Canvas2D(int w, int h) {
+        s.width = w;
+        s.height = h;
+        s.lines.assign(size_t(h), std::string(size_t(w), ' '));
+        s.styles.assign(size_t(h), std::string(size_t(w), ' '));
+    }
+    // Writes `text` at (row, col), clipped to the screen and to `maxWidth` characters; characters
+    // outside printable ASCII become '?', so the width never changes.
+    void put(int row, int col, const std::string& text, char style = ' ', int maxWidth = 1 << 30) {
+        if (row < 0 || row >= s.height) return;
+        int n = int(text.size());
+        for (int i = 0; i < n && i < maxWidth; ++i) {
+            int c = col + i;
+            if (c < 0) continue;
+            if (c >= s.width) break;
+            unsigned char ch = static_cast<unsigned char>(text[size_t(i)]);
+            s.lines[size_t(row)][size_t(c)] = (ch >= 32 && ch < 127) ? char(ch) : '?';
+            s.styles[size_t(row)][size_t(c)] = style;
+        }
+    }
+};
+
+// --- what the scene says -----------------------------------------------------------------
+
+std::map<std::string, std::string> stateFields(const Engine& engine) {
+    StateWriter w;
+    for (auto& o : engine.objects()) {
+        if (!o->alive()) continue;
+        for (auto& c : o->components())
+            if (c->alive()) c->writeState(w);
+    }
+    std::map<std::string, std::string> out;
+    for (auto& [k, v] : w.fields()) out.emplace(k, v);  // the first writer of a field wins
+    return out;
+}
+
+std::string field(const std::map<std::string, std::string>& state, const char* name) {
+    auto it = state.find(name);
+    return it == state.end() ? "" : it->second;
+}
+
+std::string oneDecimal(const std::string& number) {
+    char* end = nullptr;
+    double v = std::strtod(number.c_str(), &end);
+    if (end == number.c_str()) return number;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+bool descendsFrom(const Object& o, const Object& ancestor) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+bool underInterface(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->getComponent<Canvas>()) return true;
+    return false;
+}
+
+const Object* playerCar(const Engine& engine) {
+    if (Object* car = engine.find("PLAYER_VEHICLE"); car && car->activeInHierarchy()) return car;
+    return engine.findWithTag("Player");
+}
+
+enum class Kind { Other, Coin, Passenger, LunchBox, Ability, Pothole, PickUp, Traffic, Obstruction, Police };
+
+struct Glyph {
+    const char* text;
+    char style;
+};
+
+Glyph glyphOf(Kind k) {
+    switch (k) {
+        case Kind::Coin:
+            return {"$", 'y'};
+        case Kind::Passenger:
+            return {"o", ' '};
+        case Kind::LunchBox:
+            return {"[L]", 'G'};
+        case Kind::Ability:
+            return {"<A>", 'M'};
+        case Kind::Pothole:
+            return {"(@)", 'D'};
+        case Kind::PickUp:
+            return {"(P)", 'W'};
+        case Kind::Traffic:
+            return {"{v}", 'C'};
+        case Kind::Obstruction:
+            return {"###", 'R'};
+        case Kind::Police:
+            return {"COP", 'B'};
+        case Kind::Other:
+            break;
+    }
+    return {"?", 'D'};
+}
+
+bool isPolice(const Object& o) {
+    std::string t = lower(o.tag()), n = lower(o.name());
+    return t == "police" || t == "cop" || t == "cops" || t == "policecar" || contains(n, "police") ||
+           n.starts_with("cop");
+}
+
+// What an object is on the road, or nothing for objects that aren't lane content (the car, the
+// camera, road triggers, interface, untagged parts).
+std::optional<Kind> kindOf(const Object& o) {
+    const std::string& tag = o.tag();
+    if (isPolice(o)) return Kind::Police;
+    static const char* const notContent[] = {"Untagged",         "Player",  "MainCamera",
+                                             "Module Collision", "MainCNV", "EditorOnly",
+                                             "Respawn",          "Finish",  "GameController"};
+    for (const char* t : notContent)
+        if (tag == t) return std::nullopt;
+    std::string t = lower(tag), n = lower(o.name());
+    // An obstruction that has a body of its own drives: a traffic car, not a barrier.
+    if (t == "obstruction")
+        return o.getComponent<Rigidbody>() || contains(n, "traffic") ? Kind::Traffic : Kind::Obstruction;
+    if (t == "traffic" || t == "trafficcar" || t == "car" || t == "vehicle") return Kind::Traffic;
+    if (t == "coinrow") return std::nullopt;  // its coins are drawn one by one
+    if (t.starts_with("coin")) return Kind::Coin;
+    if (t == "pickuppoint") return Kind::PickUp;
+    if (t == "passenger") return Kind::Passenger;
+    if (t == "abilitypickup") return Kind::Ability;
+    if (t == "lunchbox") return Kind::LunchBox;
+    if (t == "pothole") return Kind::Pothole;
+    return Kind::Other;
+}
+
+// A pick-up point holds its passenger figure beside its trigger (or below it); the figure is
+// shown while it waits and hidden once it has boarded.
+bool passengerWaiting(const Object& point) {
+    for (Transform* c : point.transform().children())
+        if (c->object().activeInHierarchy()) return true;
+    const Object* group = point.parent();
+    if (!group || group->transform().childCount() > 3) return false;  // a segment, not a point
+    for (Transform* c : group->transform().children()) {
+        const Object& o = c->object();
+        if (&o != &point && o.activeInHierarchy() && !kindOf(o)) return true;
+    }
+    return false;
+}
+
+// --- traffic lights ----------------------------------------------------------------------
+
+struct Light {
+    std::string colour;  // "red", "green", "amber" or "" (unknown)
+    std::string text;
+};
+
+std::string colourWord(const Color& c) {
+    if (c.a <= 0.05f) return "";
+    if (c.r > 0.6f && c.g < 0.45f) return "red";
+    if (c.g > 0.6f && c.r < 0.45f) return "green";
+    if (c.r > 0.6f && c.g > 0.45f && c.b < 0.4f) return "amber";
+    return "";
+}
+
+std::string colourFromWord(const std::string& value) {
+    std::string v = lower(value);
+    if (v == "red" || v == "stop") return "red";
+    if (v == "green" || v == "go" || v == "go!") return "green";
+    if (v == "amber" || v == "yellow" || v == "orange") return "amber";
+    return "";
+}
+
+void lightFrom(const Object& o, Light& light) {
+    if (!o.activeInHierarchy()) return;
+    // The light's own run state says it best; then its label and lamp colours.
+    StateWriter w;
+    for (auto& c : o.components())
+        if (c->alive()) c->writeState(w);
+    for (auto& [k, v] : w.fields()) {
+        if (!light.colour.empty()) break;
+        std::string key = lower(k);
+        if (std::string col = colourFromWord(v); !col.empty())
+            light.colour = col;
+        else if (v == "true" && contains(key, "red"))
+            light.colour = "red";
+        else if (v == "true" && contains(key, "green"))
+            light.colour = "green";
+    }
+    if (const Text* t = o.getComponent<Text>(); t && t->enabled()) {
+        if (light.text.empty()) light.text = t->text;
+        if (light.colour.empty()) light.colour = colourFromWord(t->text);
+        if (light.colour.empty()) light.colour = colourWord(t->color);
+    }
+    if (const Image* img = o.getComponent<Image>(); img && img->enabled() && light.colour.empty())
+        light.colour = colourWord(img->color);
+    for (Transform* c : o.transform().children()) lightFrom(c->object(), light);
+}
+
+// The lamps as a last resort: the light's shown child named after a colour ("RedLight").
+void lampFrom(const Object& o, Light& light) {
+    for (Transform* c : o.transform().children()) {
+        const Object& lamp = c->object();
+        if (!light.colour.empty()) return;
+        if (!lamp.activeInHierarchy()) continue;
+        std::string n = lower(lamp.name());
+        if (contains(n, "red")) light.colour = "red";
+        if (contains(n, "green")) light.colour = "green";
+    }
+}
+
+Light lightOf(const Object& o) {
+    Light light;
+    lightFrom(o, light);
+    if (light.colour.empty()) lampFrom(o, light);
+    return light;
+}
+
+// --- the road ----------------------------------------------------------------------------
+
+struct Item {
+    Kind kind;
+    float x, z;
+    bool passenger = false;
+    std::string tag;
+};
+
+char lightStyle(const std::string& colour) {
+    return colour == "red" ? 'R' : colour == "green" ? 'G' : colour.empty() ? 'W' : 'y';
+}
+
+// "RED 3", "GREEN", "LIGHT" for a light whose colour can't be read.
+std::string lightLabel(const Light& light) {
+    std::string label = light.colour.empty() ? "LIGHT" : light.colour;
+    for (char& c : label) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (!light.text.empty() && lower(light.text) != lower(label)) label += " " + light.text;
+    return label;
+}
+
+// The nearest traffic light that the car has not passed.
+struct LightAhead {
+    bool lit = false;
+    float distance = 0;
+    Light light;
+};
+
+LightAhead drawRoad(Canvas2D& cv, const Engine& engine, const std::map<std::string, std::string>& state) {
+    LightAhead ahead;
+    const int w = cv.s.width, h = cv.s.height;
+    const int cells = laneCells(w), roadW = roadWidth(w);
+    const int top = 1, bottom = h - 2;
+    const int carRow = bottom - TerminalView::rowsBehind;
+    const Object* car = playerCar(engine);
+    const float carZ = car ? car->transform().position().z : 0;
+    const float carX = car ? car->transform().position().x : 0;
+    auto rowOf = [&](float z) { return carRow - int(std::lround((z - carZ) / TerminalView::unitsPerRow)); };
+
+    // Lane marks move down the screen as the car drives on.
+    for (int r = top; r <= bottom; ++r) {
+        double z = carZ + double(carRow - r) * TerminalView::unitsPerRow;
+        bool dash = (long long)std::floor(z / 4.0) % 2 == 0;
+        cv.put(r, 0, "|", 'D');
+        cv.put(r, roadW - 1, "|", 'D');
+        for (int lane = 1; lane < 5; ++lane) cv.put(r, lane * cells, dash ? ":" : " ", 'D');
+    }
+
+    std::vector<Item> items;
+    for (auto& up : engine.objects()) {
+        const Object& o = *up;
+        if (!o.alive() || !o.activeInHierarchy() || &o == car) continue;
+        if (car && descendsFrom(o, *car)) continue;  // the car's own effects
+        auto kind = kindOf(o);
+        if (!kind || underInterface(o)) continue;
+        if (const Object* p = o.parent(); p && p->tag() == o.tag()) continue;  // a look of one thing
+        Vec3 p = o.transform().position();
+        if (o.tag() == "Robot") {
+            Light light = lightOf(o);
+            if (p.z >= carZ - 1 && (!ahead.lit || p.z - carZ < ahead.distance))
+                ahead = {true, p.z - carZ, light};
+            int r = rowOf(p.z);
+            if (r < top || r > bottom) continue;
+            // A stop line across the road; what stands on it is drawn over it.
+            char style = lightStyle(light.colour);
+            cv.put(r, 1, std::string(size_t(roadW - 2), '='), style);
+            // The label goes to the half of the road away from the taxi, so the taxi never hides it.
+            std::string label = " " + lightLabel(light) + " ";
+            if (int(label.size()) > roadW - 2) label.resize(size_t(roadW - 2));
+            cv.put(r, carX < 0 ? roadW - 1 - int(label.size()) : 1, label, style);
+            continue;
+        }
+        if (*kind == Kind::Other && std::fabs(p.x) > kRoadHalfWidth) continue;
+        Item it{*kind, p.x, p.z, false, o.tag()};
+        if (*kind == Kind::PickUp) it.passenger = passengerWaiting(o);
+        items.push_back(it);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.kind < b.kind; });
+    for (const Item& it : items) {
+        int r = rowOf(it.z);
+        // The police car stays on screen through the chase, at the bottom edge when it falls behind.
+        if (it.kind == Kind::Police && r > bottom) r = bottom;
+        if (r < top || r > bottom) continue;
+        Glyph g = glyphOf(it.kind);
+        std::string text = g.text;
+        if (it.kind == Kind::PickUp) text = it.passenger ? "(o)" : "( )";
+        if (it.kind == Kind::Other) text = it.tag.substr(0, 3);  // new content shows by its tag
+        int centre = std::clamp(TerminalView::columnOf(it.x, w), 2, roadW - 3);
+        cv.put(r, centre - int(text.size()) / 2, text, g.style);
+    }
+
+    if (car) {
+        int c = std::clamp(TerminalView::columnOf(carX, w), 2, roadW - 3);
+        cv.put(carRow - 1, c - 1, "/^\\", 'Y');
+        cv.put(carRow, c - 1, field(state, "braking") == "true" ? "[B]" : "[T]", 'Y');
+    } else {
+        cv.put(carRow, 2, "no car in this scene", 'D', roadW - 3);
+    }
+    return ahead;
+}
+
+// A box over the middle of the road for the screens that stop the run.
+void drawBanner(Canvas2D& cv, const std::vector<std::string>& lines) {
+    const int roadW = roadWidth(cv.s.width);
+    int inner = roadW - 4;
+    int row = cv.s.height / 2 - int(lines.size()) / 2 - 1;
+    cv.put(row, 1, "+" + std::string(size_t(inner), '-') + "+", 'W');
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string l = lines[i];
+        if (int(l.size()) > inner) l.resize(size_t(inner));
+        int pad = (inner - int(l.size())) / 2;
+        std::string full = std::string(size_t(pad), ' ') + l;
+        full.resize(size_t(inner), ' ');
+        cv.put(row + 1 + int(i), 1, "|" + full + "|", 'W');
+    }
+    cv.put(row + 1 + int(lines.size()), 1, "+" + std::string(size_t(inner), '-') + "+", 'W');
+}
+
+std::string lastName(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// --- the side panel ----------------------------------------------------------------------
+
+struct Line {
+    std::string text;
+    char style = ' ';
+};
+
+void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
+               const std::map<std::string, std::string>& state, const LightAhead& ahead) {
+    const int left = roadWidth(cv.s.width) + 1;
+    const int width = cv.s.width - left;
+    const int top = 1, bottom = cv.s.height - 2;
+    std::vector<Line> head, buttons, texts, notices;
+
+    auto has = [&](const char* k) { return state.count(k) > 0; };
+    if (has("speed")) {
+        std::string l = "Speed " + oneDecimal(field(state, "speed"));
+        if (has("max_speed")) l += " / " + oneDecimal(field(state, "max_speed"));
+        if (has("lane")) l += "   Lane " + field(state, "lane");
+        head.push_back({l});
+    }
+    if (has("score")) {
+        std::string l = "Score " + field(state, "score");
+        if (has("best")) l += "   Best " + field(state, "best");
+        head.push_back({l});
+    }
+    if (has("run_coins") || has("balance")) {
+        std::string l = "Coins " + field(state, "run_coins");
+        if (has("balance")) l += "   Balance " + field(state, "balance");
+        head.push_back({l});
+    }
+    if (has("level")) {
+        std::string l = "Level " + field(state, "level");
+        if (has("xp")) l += "   XP " + field(state, "xp") + "/" + field(state, "xp_to_next");
+        head.push_back({l});
+    }
+    if (has("passengers")) head.push_back({"Passengers " + field(state, "passengers")});
+    if (ahead.lit) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, " in %.0f", std::max(0.0f, ahead.distance));
+        head.push_back({"Light " + lightLabel(ahead.light) + buf, lightStyle(ahead.light.colour)});
+    }
+    if (field(state, "chase") == "true") head.push_back({"POLICE CHASE! keep going", 'R'});
+    if (std::string a = field(state, "ability"); !a.empty() && a != "none") {
+        std::string l = "Ability " + a;
+        if (field(state, "ability_active") == "true")
+            l += " ON " + oneDecimal(field(state, "ability_left")) + "s";
+        head.push_back({l, 'M'});
+    }
+
+    // The brake: its prompt while the control shows, and whether Space holds it.
+    const Object* pad = engine.find("breakButton", true);
+    const Object* prompt = engine.find("BreakInstruction", true);
+    std::string promptText;
+    if (prompt && prompt->activeInHierarchy())
+        if (const Text* t = prompt->getComponent<Text>(); t && t->enabled()) promptText = t->text;
+    if (f.brakeHeld)
+        head.push_back({"BRAKE HELD (Space releases) " + promptText, 'H'});
+    else if (pad && pad->activeInHierarchy())
+        head.push_back({"BRAKE: Space  " + promptText, 'W'});
+
+    std::vector<std::string> shown = TerminalView::visibleButtons(engine);
+    if (!shown.empty()) buttons.push_back({"Buttons (Tab, Enter, 1-9)", 'W'});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        bool hl = shown[i] == f.highlighted;
+        std::string key = i < 9 ? std::to_string(i + 1) : " ";
+        buttons.push_back({(hl ? "> " : "  ") + key + " " + lastName(shown[i]), hl ? 'H' : ' '});
+    }
+
+    for (auto& up : engine.objects()) {
+        const Object& o = *up;
+        if (!o.alive() || !o.activeInHierarchy() || o.name() == "BreakInstruction") continue;
+        if (o.name().ends_with("Shadow")) continue;  // the same text again, behind it
+        const Text* t = o.getComponent<Text>();
+        if (!t || !t->enabled() || t->text.empty()) continue;
+        std::string value = t->text;
+        std::replace(value.begin(), value.end(), '\n', ' ');
+        texts.push_back({o.name() + ": " + value});
+    }
+    if (!texts.empty()) texts.insert(texts.begin(), {"Texts", 'W'});
+
+    if (!f.notices.empty()) notices.push_back({"Log", 'W'});
+    for (auto& n : f.notices) notices.push_back({n, 'D'});
+
+    // Fit the sections from the top, a blank row between them; the log keeps a few rows and the
+    // texts take the rest, so the figures and the buttons always show.
+    int room = bottom - top + 1 - (f.status.empty() ? 0 : 1);
+    auto fit = [&](std::vector<Line>& v, int most) {
+        if (v.empty()) return;
+        v.resize(size_t(std::clamp(most, 0, int(v.size()))));
+        room -= int(v.size()) + 1;
+    };
+    fit(head, room);
+    fit(buttons, room);
+    int logRows = std::min(int(notices.size()), std::max(0, room / 3));
+    fit(texts, room - (logRows > 0 ? logRows + 1 : 0));
+    fit(notices, room);
+
+    int r = top;
+    for (auto* section : {&head, &buttons, &texts, &notices}) {
+        for (auto& l : *section) cv.put(r++, left, l.text, l.style, width);
+        if (!section->empty()) ++r;
+    }
+    if (!f.status.empty()) cv.put(bottom, left, f.status, 'R', width);
+}
+
+}  // namespace
+
+int TerminalView::columnOf(float worldX, int screenWidth) {
+    const int cells = laneCells(screenWidth);
+    // Lane k's centre is at k * cells + cells / 2; x = -5 is lane 0.
+    return int(std::lround(cells / 2.0 + (double(worldX) + 2 * kLaneWidth) / kLaneWidth * cells));
+}
+
+std::vector<std::string> TerminalView::visibleButtons(const Engine& engine) {
+    std::vector<std::string> out;
+    for (auto& o : engine.objects()) {
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        const Button* b = o->getComponent<Button>();
+        if (b && b->enabled() && b->interactable) out.push_back(o->path());
+    }
+    return out;
+}
+
+TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
+    Canvas2D cv(std::max(f.width, 0), std::max(f.height, 0));
+    if (f.width < minWidth || f.height < minHeight) {
+        std::vector<std::string> msg = {
+            "Terminal too small: " + std::to_string(f.width) + "x" + std::to_string(f.height),
+            "taxi play needs at least " + std::to_string(minWidth) + "x" + std::to_string(minHeight),
+            "Enlarge it, or press Q to quit",
+        };
+        int row = std::max(0, f.height / 2 - 1);
+        for (size_t i = 0; i < msg.size(); ++i)
+            cv.put(row + int(i), std::max(0, (f.width - int(msg[i].size())) / 2), msg[i], 'R');
+        return cv.s;
+    }
+    auto state = stateFields(engine);
+    std::string title = "taxi  " + engine.scene().name();
+    cv.put(0, 0, title, 'W');
+    cv.put(0, f.width - 7, "Q quit", 'D');
+    cv.put(f.height - 1, 0, "Left/Right lane  A/D swipe  Space brake  Tab/Enter button  Esc back  Q quit",
+           'D');
+
+    LightAhead ahead = drawRoad(cv, engine, state);
+    drawPanel(cv, engine, f, state, ahead);
+
+    std::string hint = f.highlighted.empty() ? "" : "Enter: " + lastName(f.highlighted);
+    // The home screen holds the car too, so it is asked first; without a run end in the scene,
+    // the car's stop flag is what ends the run.
+    bool over =
+        state.count("endgame") ? field(state, "endgame") == "true" : field(state, "game_over") == "true";
+    if (field(state, "home") == "true")
+        drawBanner(cv, {"TAXI", hint});
+    else if (over)
+        drawBanner(cv, {"RUN OVER", hint});
+    return cv.s;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class Engine;
+class Object;
+
+/// A drawn terminal screen: `height` lines of exactly `width` characters (ASCII only), and for
+/// every character a style letter in the same place:
+///   ' ' plain   'Y' the taxi   'y' coins   'R' red (obstacles, red lights, the chase, errors)
+///   'G' green (green lights, cooler boxes)   'C' traffic   'B' the police   'M' ability pickups
+///   'W' headings   'H' highlighted (the selected button, the held brake)   'D' dim (road marks)
+struct TerminalScreen {
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> lines;
+    std::vector<std::string> styles;
+};
+
+/// The terminal's picture of the highway: a pure function from the scene's readable state (the
+/// objects by tag with their world positions, the interface texts, the visible buttons, the
+/// components' `state` fields) to text. Left: a top-down view of the road ahead, five lanes,
+/// the taxi near the bottom, forward up, 2 world units a row. Right: the run's figures, the brake
+/// prompt, the buttons with their keys, the interface texts and the game's recent log lines.
+/// What the scene holds is drawn by its tag, so new content shows without changes here.
+class TerminalView {
+public:
+    static constexpr int minWidth = 40;
+    static constexpr int minHeight = 20;
+    /// World units along the road that one screen row covers.
+    static constexpr float unitsPerRow = 2;
+    /// Rows of road shown behind the taxi's row.
+    static constexpr int rowsBehind = 4;
+
+    /// What the play loop knows that the scene doesn't.
+    struct Frame {
+        int width = 80;
+        int height = 24;
+        /// Path of the highlighted button ("" for none).
+        std::string highlighted;
+        /// The player holds the brake (Space toggled it down).
+        bool brakeHeld = false;
+        /// The game's latest log lines, oldest first.
+        std::vector<std::string> notices;
+        /// Why the player's last input was refused ("" when it wasn't).
+        std::string status;
+    };
+
+    /// Draws the engine's current scene into a screen of frame.width x frame.height. A screen
+    /// smaller than minWidth x minHeight gets a message asking for a larger one instead.
+    static TerminalScreen draw(const Engine& engine, const Frame& frame);
+
+    /// Paths of the buttons a player can press now (active, enabled, interactable), in scene
+    /// order: the buttons the screen lists with keys 1, 2, ...
+    static std::vector<std::string> visibleButtons(const Engine& engine);
+
+    /// Screen column of the centre of world x (lane x = -5, -2.5, 0, 2.5, 5) for a screen of
+    /// that width.
+    static int columnOf(float worldX, int screenWidth);
+};

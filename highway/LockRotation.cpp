@@ -1,0 +1,32 @@
+#include "highway/LockRotation.h"
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+void setMainFieldOfView(const Engine& engine, float degrees) {
+    Camera* camera = Camera::main(engine);
+    if (require(camera, "LockRotation: the main camera")) camera->setFieldOfView(degrees);
+}
+
+}  // namespace
+
+void LockRotation::onEnable() {
+    if (require(SoundManager::Instance, "LockRotation: the sound manager"))
+        SoundManager::Instance->PlaySound(policesirenClip);
+    setMainFieldOfView(engine(), chaseFieldOfView);
+}
+
+void LockRotation::onDisable() {
+    if (require(SoundManager::Instance, "LockRotation: the sound manager"))
+        SoundManager::Instance->StopSound();
+    setMainFieldOfView(engine(), normalFieldOfView);
+}
+
+void LockRotation::onUpdate() {
+    if (!require(Player, "LockRotation: Player")) return;
+    Vec3 p = Player->transform().position();
+    transform().setPosition({p.x, p.y, p.z - trailDistance});
+}

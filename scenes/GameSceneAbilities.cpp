@@ -1,0 +1,109 @@
+#include "scenes/GameSceneAbilities.h"
+
+#include "highway/AbilitySystem.h"
+#include "highway/PickUpSystem.h"
+#include "highway/Test_LaneElements.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/ParticleEffect.h"
+#include "platform/RenderState.h"
+#include "platform/Renderer.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr const char* kHornClip = "horn";
+constexpr const char* kGunClip = "gun_shot";
+constexpr const char* kSirenClip = "siren";
+constexpr const char* kShieldMaterial = "AbilityShield";
+
+Object& hiddenChild(Engine& engine, const char* name, Object* parent) {
+    Object& o = engine.createObject(name, parent);
+    o.setActive(false);
+    return o;
+}
+
+// First-frame links of the car: the pick-up component's hooks into the ability (left alone
+// where its own builder set them), and the extra button. Until the home screen's play button
+// is in the scene the run starts with the scene, so the car's extra button is kept here; the
+// run start takes that over once it exists. Made after the AbilitySystem, so it starts after it.
+class AbilityLinks : public Component {
+public:
+    Handle<AbilitySystem> ability;
+
+protected:
+    void onStart() override {
+        if (!require(ability, "AbilityLinks: the car's AbilitySystem")) return;
+        if (PickUpSystem* pickUps = getComponent<PickUpSystem>()) {
+            Handle<AbilitySystem> a = ability;
+            if (!pickUps->CancelSpeedAbility)
+                pickUps->CancelSpeedAbility = [a] {
+                    if (a) a->CancelSpeedAbility();
+                };
+            if (!pickUps->CanEscapeCop) pickUps->CanEscapeCop = [a] { return a && a->CanEscapeCop; };
+            if (!pickUps->UseEscapeCopsAbility)
+                pickUps->UseEscapeCopsAbility = [a] {
+                    if (a) a->UseEscapeCopsAbility();
+                };
+        }
+        ability->AdditionalAbilityButton();
+    }
+};
+
+}  // namespace
+
+void buildGameSceneAbilities(Engine& engine) {
+    engine.audio().setClipLength(kHornClip, 0.8);
+    engine.audio().setClipLength(kGunClip, 0.3);
+    engine.audio().setClipLength(kSirenClip, 4);
+    engine.building([&] {
+        Object* car = engine.find("PLAYER_VEHICLE");
+        if (!require(car, "buildGameSceneAbilities: the car \"PLAYER_VEHICLE\"")) return;
+        Object* canvas = engine.find("Canvas");
+
+        // Boost and shield switch this pair off: the car then drives through what ends a run.
+        car->setLayer(AbilitySystem::carLayer);
+        for (auto& o : engine.objects())
+            if (o->alive() && o->compareTag("Obstruction")) o->setLayer(AbilitySystem::obstructionLayer);
+
+        auto& ability = car->addComponent<AbilitySystem>();
+        ability.player = car;
+
+        Object& shield = hiddenChild(engine, "Shield", car);
+        shield.addComponent<Renderer>().setSharedMaterial(engine.render().material(kShieldMaterial));
+        ability.Shield = &shield;
+        ability.SirensVFX = &hiddenChild(engine, "SirensVFX", car);
+        Object& muzzle = engine.createObject("ShootEffect", car);
+        muzzle.transform().setLocalPosition({0, 1, 2.5f});
+        auto& shot = muzzle.addComponent<ParticleEffect>();
+        shot.looping = false;
+        shot.duration = 0.3;
+        ability.ShootEffect = &shot;
+        ability.HootSound = kHornClip;
+        ability.ShootSound = kGunClip;
+        ability.SirenSound = kSirenClip;
+
+        Object& indicator = hiddenChild(engine, "AbilityButton", canvas);
+        indicator.addComponent<Image>();
+        ability.AbilityButton = &indicator;
+        Object& bar = engine.createObject("CooldownBar", &indicator);
+        bar.addComponent<Image>();
+        ability.CooldownBar = &bar;
+        ability.Ability_Text = &engine.createObject("AbilityName", &indicator).addComponent<Text>();
+
+        for (const char* name : {"AdditinalAbility_Horn", "AdditinalAbility_Gun", "AdditinalAbility_Siren"}) {
+            Object& extra = hiddenChild(engine, name, canvas);
+            extra.addComponent<Image>();
+            extra.addComponent<Button>().bind(ability, "AdditinalAbility");
+            ability.AdditionalAbilities.push_back(&extra);
+        }
+
+        car->addComponent<AbilityLinks>().ability = &ability;
+
+        Handle<AbilitySystem> source(ability);
+        for (Test_LaneElements* lanes : engine.findObjectsOfType<Test_LaneElements>(true))
+            lanes->canSpawnPickup = [source] { return source && source->CanSpawnPickup; };
+    });
+}

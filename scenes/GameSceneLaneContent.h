@@ -1,0 +1,66 @@
+#pragma once
+// The content of the highway's road segments, as buildGameSceneLaneContent makes it. Builders of
+// other highway subsystems find these objects by path and add their own components to them; the
+// names, tags and child order below are kept stable for them.
+//
+//   Road<k>                     k = 0..6, the segments of buildGameSceneRoad; Test_LaneElements
+//   ├── ModuleCollision         (the road builder's segment trigger, "Module Collision")
+//   ├── Obstacle0 .. Obstacle4  one obstacle slot per lane (SpawnedObsticles), hidden until a
+//   │                           refill draws it; its kind per lane is laneObstacleKind(k, lane):
+//   │      barrier      tag "Obstruction", a solid box
+//   │      traffic car  tag "Obstruction", a solid box, a trigger box, a kinematic Rigidbody and
+//   │                   ObstructionTraffic (faces +z, drives towards -z, at the car)
+//   │      pothole      tag "Pothole", a trigger box
+//   ├── CoinRow                 tag "CoinRow" (spawnedcoins); children Coin0 .. Coin4, each a
+//   │                           trigger tagged "Coin"
+//   ├── PickUpPoint             untagged (spawnedpassengerpickup); placed on an edge lane;
+//   │   ├── [0] PickUpZone      the trigger tagged "PickUpPoint"
+//   │   └── [1] Passenger       the roadside passenger figure (no components here)
+//   ├── AbilityPickup           tag "AbilityPickup", a trigger (abilityObject); children, all
+//   │   │                       hidden but the one the car's ability picks at the first frame:
+//   │   ├── AbilityObjectSpeedBoost
+//   │   ├── AbilityObjectShield
+//   │   ├── AbilityObject2X
+//   │   └── AbilityObjectCooldrink
+//   ├── LunchBox                only on Road5: the cooler box, a trigger tagged "LunchBox"
+//   │                           (ObjectCoolerbox)
+//   ├── Robot                   only on Road2, Road4 and Road6: the traffic light, a trigger
+//   │                           tagged "Robot" across the road (RobotComponent); hidden from the
+//   │                           first frame, shown by a refill with chance 20 %; lamps and label
+//   │                           are for the traffic-light builder to add as its children
+//   └── Scenery                 SceneryParentObject; a refill may replace its one child by
+//                               "Scenery0", "Scenery1" or "Scenery2" (three templates in turn)
+//
+// Lane content sits at local z = 2 of its segment (Lanes), obstacles at a drawn local z from
+// -4 to 7, the light's trigger at local z 11 to 17. Until its first refill a segment shows what
+// the scene gives it: coin rows in lane 2 on Road1 to Road6, a few barriers and potholes outside
+// lane 2 from Road2 on, no traffic car and nothing in lane 2 that could reach the parked car.
+#include <functional>
+
+class Engine;
+struct GameSceneRoad;
+
+/// What stands in an obstacle slot of the highway.
+enum class LaneObstacleKind { Barrier, TrafficCar, Pothole };
+
+/// The kind of obstacle segment "Road<segment>" holds in `lane` (0 to 4): one traffic car per
+/// segment, a pothole on odd segments, barriers elsewhere.
+LaneObstacleKind laneObstacleKind(int segment, int lane);
+
+/// Collaborators the lane content reads that other highway subsystems bring. Each source that is
+/// left empty reads as absent: no ability pickup, score 0, no cooler box.
+struct LaneContentSources {
+    std::function<bool()> canSpawnPickup;  // the car's AbilitySystem.CanSpawnPickup
+    std::function<int()> scoreInt;         // the car's Test_HighScore.scoreInt
+    std::function<bool()> canClaimReward;  // the daily reward's CanClaimReward()
+};
+
+/// Fills every segment of `road` with the content above and sets its Test_LaneElements: lanes,
+/// obstacle slots, coin row, pick-up point, ability pickup and looks, cooler box, light, scenery
+/// with three templates, the enabling flags per segment. Call right after buildGameSceneRoad.
+void buildGameSceneLaneContent(Engine& engine, const GameSceneRoad& road);
+
+/// Hands each source that `sources` sets to the Test_LaneElements of every road segment of the
+/// current scene; an empty one leaves what a segment has. Call while building, before the
+/// segments' first frame (the cooler box's first test reads the daily reward).
+void wireLaneContentSources(Engine& engine, const LaneContentSources& sources);

@@ -1,0 +1,275 @@
+// The terminal picture, drawn from small scenes built here: where things land on the road,
+// what the side panel says, and the message for a screen that is too small.
+#include <gtest/gtest.h>
+
+#include "app/TerminalView.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/PointerEvents.h"
+#include "platform/Rigidbody.h"
+#include "platform/Text.h"
+
+namespace {
+
+// An 80x24 screen: six characters a lane, the road in columns 0-30, lane k's centre at 3 + 6k,
+// the taxi's row 18 (its nose on 17), one row per 2 units ahead.
+constexpr int kCarRow = 18;
+int rowAhead(float units) { return kCarRow - int(units / TerminalView::unitsPerRow); }
+int laneCentre(int lane) { return 3 + 6 * lane; }
+
+struct ViewFixture {
+    Engine engine;
+    Object& car;
+    ViewFixture(float carX = -5) : car(engine.createObject("PLAYER_VEHICLE")) {
+        car.setTag("Player");
+        car.transform().setPosition({carX, 0.5f, 100});
+    }
+    Object& put(const std::string& name, const std::string& tag, Vec3 relative, Object* parent = nullptr) {
+        Object& o = engine.createObject(name, parent);
+        if (!tag.empty()) o.setTag(tag);
+        o.transform().setPosition(car.transform().position() + relative);
+        return o;
+    }
+    TerminalScreen draw(TerminalView::Frame f = {}) {
+        if (f.width == 0) f.width = 80;
+        return TerminalView::draw(engine, f);
+    }
+    // The three cells centred on lane `lane` in `row`.
+    static std::string cell(const TerminalScreen& s, int row, int lane) {
+        return s.lines[size_t(row)].substr(size_t(laneCentre(lane) - 1), 3);
+    }
+    static bool anyLineHas(const TerminalScreen& s, const std::string& part) {
+        for (auto& l : s.lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST(TerminalView, CarInLaneZeroWithAnObstacleAhead) {
+    ViewFixture f;
+    f.put("Obstacle0", "Obstruction", {0, 0, 10});
+    TerminalScreen s = f.draw();
+
+    ASSERT_EQ(s.lines.size(), 24u);
+    for (auto& l : s.lines) EXPECT_EQ(l.size(), 80u);
+    EXPECT_EQ(ViewFixture::cell(s, kCarRow, 0), "[T]");
+    EXPECT_EQ(ViewFixture::cell(s, kCarRow - 1, 0), "/^\\");
+    EXPECT_EQ(s.styles[kCarRow].substr(2, 3), "YYY");
+    EXPECT_EQ(ViewFixture::cell(s, rowAhead(10), 0), "###");
+    EXPECT_EQ(s.styles[size_t(rowAhead(10))].substr(2, 3), "RRR");
+    // Nothing else on the road: only lane marks and edges beside the obstacle and the taxi.
+    for (int lane = 1; lane < 5; ++lane) {
+        EXPECT_EQ(ViewFixture::cell(s, rowAhead(10), lane), "   ") << "lane " << lane;
+        EXPECT_EQ(ViewFixture::cell(s, kCarRow, lane), "   ") << "lane " << lane;
+    }
+    EXPECT_EQ(s.lines[kCarRow][0], '|');
+    EXPECT_EQ(s.lines[kCarRow][30], '|');
+}
+
+TEST(TerminalView, LaneContentIsDrawnByItsTag) {
+    struct Case {
+        const char* what;
+        std::string tag;
+        int lane;
+        float ahead;
+        std::string expected;  // the three cells centred on the lane
+    } cases[] = {
+        {"coin", "Coin", 2, 20, " $ "},
+        {"ability pickup", "AbilityPickup", 3, 30, "<A>"},
+        {"cooler box", "LunchBox", 4, 12, "[L]"},
+        {"pothole", "Pothole", 1, 8, "(@)"},
+        {"a tag nobody knows", "Banana", 1, 16, "Ban"},
+    };
+    for (auto& c : cases) {
+        ViewFixture f;
+        f.put("Thing", c.tag, {c.lane * 2.5f, 0, c.ahead});
+        TerminalScreen s = f.draw();
+        EXPECT_EQ(ViewFixture::cell(s, rowAhead(c.ahead), c.lane), c.expected) << c.what;
+    }
+}
+
+TEST(TerminalView, TrafficPoliceAndPassengers) {
+    ViewFixture f(0);  // car in lane 2
+    // A traffic car is an obstruction that drives (it has a body); a barrier has none.
+    f.put("Obstacle1", "Obstruction", {-2.5f, 0, 20}).addComponent<Rigidbody>().isKinematic = true;
+    f.put("Obstacle3", "Obstruction", {2.5f, 0, 20});
+    // The police car trails the taxi; far behind, it stays on the bottom row.
+    Object& cops = f.put("Cops", "", {0, 0, -40});
+    // A pick-up point: the zone trigger and its passenger figure under one parent.
+    Object& point = f.put("PickUpPoint", "", {-5, 0, 30});
+    f.put("PickUpZone", "PickUpPoint", {-5, 0, 30}, &point);
+    Object& rider = f.put("Passenger", "", {-7, 0, 30}, &point);
+
+    TerminalScreen s = f.draw();
+    EXPECT_EQ(ViewFixture::cell(s, rowAhead(20), 1), "{v}");
+    EXPECT_EQ(ViewFixture::cell(s, rowAhead(20), 3), "###");
+    EXPECT_EQ(ViewFixture::cell(s, 22, 2), "COP");
+    EXPECT_EQ(ViewFixture::cell(s, rowAhead(30), 0), "(o)");
+
+    rider.setActive(false);  // boarded
+    cops.setActive(false);   // chase over
+    s = f.draw();
+    EXPECT_EQ(ViewFixture::cell(s, rowAhead(30), 0), "( )");
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "COP"));
+}
+
+TEST(TerminalView, WhatIsNotOnTheRoadIsNotDrawn) {
+    ViewFixture f;
+    Object& canvas = f.engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    f.put("CoinIcon", "Coin", {0, 0, 10}, &canvas);  // interface, not road
+    f.put("Hidden", "Obstruction", {0, 0, 12}).setActive(false);
+    f.put("Behind", "Obstruction", {2.5f, 0, -30});  // far behind the car
+    f.put("Scenery", "Tree", {30, 0, 14});           // roadside
+    f.put("Trigger", "Module Collision", {0, 0, 16});
+    TerminalScreen s = f.draw();
+    for (int r = 1; r < 23; ++r) {
+        std::string road = s.lines[size_t(r)].substr(0, 31);
+        if (r == kCarRow || r == kCarRow - 1) continue;
+        for (char ch : road) EXPECT_TRUE(ch == ' ' || ch == ':' || ch == '|') << "row " << r << ": " << road;
+    }
+}
+
+TEST(TerminalView, TrafficLightShowsItsColourAndCountdown) {
+    ViewFixture f(0);
+    Object& light = f.put("Robot", "Robot", {0, 0, 16});
+    Object& bar = f.put("RobotBar", "", {0, 0, 16}, &light);
+    Image& image = bar.addComponent<Image>();
+    image.color = Color(1, 0, 0, 132 / 255.0f);
+    Object& label = f.put("RobotText", "", {0, 0, 16}, &light);
+    label.addComponent<Text>().text = "3";
+
+    TerminalScreen s = f.draw();
+    const std::string& row = s.lines[size_t(rowAhead(16))];
+    EXPECT_NE(row.find("RED 3"), std::string::npos) << row;
+    EXPECT_NE(row.find("==="), std::string::npos) << row;
+    EXPECT_EQ(s.styles[size_t(rowAhead(16))][20], 'R');
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Light RED 3 in 16"));
+
+    image.color = Color(0, 1, 0, 67 / 255.0f);
+    label.setActive(false);  // the countdown hides on green
+    s = f.draw();
+    EXPECT_NE(s.lines[size_t(rowAhead(16))].find("GREEN"), std::string::npos);
+    EXPECT_EQ(s.styles[size_t(rowAhead(16))][20], 'G');
+
+    image.color = Color::white();  // nothing to read: drawn neutral
+    s = f.draw();
+    EXPECT_NE(s.lines[size_t(rowAhead(16))].find("LIGHT"), std::string::npos);
+
+    // The label keeps to the half of the road away from the taxi, so the taxi never covers it.
+    for (float carX : {-5.0f, 5.0f}) {
+        f.car.transform().setPosition({carX, 0.5f, 116});
+        s = f.draw();
+        size_t at = s.lines[kCarRow].find("LIGHT");
+        ASSERT_NE(at, std::string::npos) << "car at x " << carX;
+        EXPECT_EQ(carX<0, at> 15) << "car at x " << carX;
+    }
+}
+
+TEST(TerminalView, PanelShowsBrakePromptButtonsAndTexts) {
+    ViewFixture f;
+    Object& canvas = f.engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Object& pad = f.engine.createObject("breakButton", &canvas);
+    pad.addComponent<PointerEvents>();
+    f.engine.createObject("BreakInstruction", &pad).addComponent<Text>().text = "HOLD!";
+    f.engine.createObject("restart_button", &canvas).addComponent<Button>();
+    f.engine.createObject("shop_button", &canvas).addComponent<Button>();
+    f.engine.createObject("hidden_button", &canvas).addComponent<Button>().object().setActive(false);
+    f.engine.createObject("locked_button", &canvas).addComponent<Button>().interactable = false;
+    f.engine.createObject("DistanceText", &canvas).addComponent<Text>().text = "Distance: 120";
+    f.engine.createObject("CoinBalanceShadow", &canvas).addComponent<Text>().text = "55";
+
+    EXPECT_EQ(TerminalView::visibleButtons(f.engine),
+              (std::vector<std::string>{"Canvas/restart_button", "Canvas/shop_button"}));
+
+    TerminalView::Frame frame;
+    frame.highlighted = "Canvas/shop_button";
+    frame.notices = {"Passenger Picked Up"};
+    TerminalScreen s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "BRAKE: Space  HOLD!"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "  1 restart_button"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "> 2 shop_button"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "hidden_button"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "locked_button"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "DistanceText: Distance: 120"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "Shadow"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Passenger Picked Up"));
+    for (size_t r = 0; r < s.lines.size(); ++r) {
+        auto at = s.lines[r].find("> 2 shop_button");
+        if (at != std::string::npos) {
+            EXPECT_EQ(s.styles[r][at], 'H');
+        }
+    }
+
+    frame.brakeHeld = true;
+    s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "BRAKE HELD (Space releases) HOLD!"));
+}
+
+// The run's end and home flags as the game's components give them in `state`.
+struct RunFlags : Component {
+    bool endgame = false, home = false;
+    void writeState(StateWriter& w) const override {
+        w.field("endgame", endgame);
+        w.field("home", home);
+    }
+};
+
+TEST(TerminalView, TheEndAndHomeScreensPointAtTheirButton) {
+    struct Case {
+        bool endgame, home;
+        const char* banner;  // nullptr: none
+    } cases[] = {{true, false, "RUN OVER"}, {false, true, "TAXI"}, {false, false, nullptr}};
+    for (auto c : cases) {
+        ViewFixture f;
+        auto& flags = f.engine.createObject("GameEnd").addComponent<RunFlags>();
+        flags.endgame = c.endgame;
+        flags.home = c.home;
+        TerminalView::Frame frame;
+        frame.highlighted = "EndScreen/restart_button";
+        TerminalScreen s = f.draw(frame);
+        EXPECT_EQ(ViewFixture::anyLineHas(s, "Enter: restart_button |"), c.banner != nullptr)
+            << c.endgame << c.home;
+        if (c.banner) {
+            EXPECT_TRUE(ViewFixture::anyLineHas(s, std::string(c.banner) + " ")) << c.banner;
+        }
+    }
+}
+
+TEST(TerminalView, ATooSmallScreenGetsAMessage) {
+    ViewFixture f;
+    f.put("Obstacle0", "Obstruction", {0, 0, 10});
+    struct Case {
+        int w, h;
+        bool small;
+    } cases[] = {{39, 30, true}, {100, 19, true}, {10, 3, true},
+                 {0, 0, true},   {40, 20, false}, {100, 40, false}};
+    for (auto c : cases) {
+        TerminalView::Frame frame;
+        frame.width = c.w;
+        frame.height = c.h;
+        TerminalScreen s = TerminalView::draw(f.engine, frame);
+        ASSERT_EQ(int(s.lines.size()), c.h);
+        for (auto& l : s.lines) ASSERT_EQ(int(l.size()), c.w);
+        if (c.w >= 28 && c.h >= 3) {
+            EXPECT_EQ(ViewFixture::anyLineHas(s, "Terminal too small"), c.small) << c.w << "x" << c.h;
+        }
+        if (!c.small) {
+            EXPECT_TRUE(ViewFixture::anyLineHas(s, "[T]")) << c.w << "x" << c.h;
+        }
+    }
+}
+
+TEST(TerminalView, LaneCentresOnBothLaneWidths) {
+    for (int lane = 0; lane < 5; ++lane) {
+        float x = (lane - 2) * 2.5f;
+        EXPECT_EQ(TerminalView::columnOf(x, 80), 3 + 6 * lane);
+        EXPECT_EQ(TerminalView::columnOf(x, 40), 2 + 4 * lane);
+    }
+}
+
+}  // namespace

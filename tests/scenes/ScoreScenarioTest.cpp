@@ -1,0 +1,16 @@
+// The distance score and the best that follows it, through the real `taxi` binary.
+#include <gtest/gtest.h>
+
+#include "support/RunTaxi.h"
+
+namespace {
+
+TEST(ScoreScenario, ScoreRisesWithDistanceAndTheBestFollowsOnAFreshStore) {
+    TempDir dir;
+    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "1", "--quiet",
+                           "--script", TAXI_SCENARIOS "/score.taxi"});
+    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
