@@ -42,12 +42,27 @@ const CarAbility* abilityOfCar(int car) {
     static constexpr CarAbility gunShield{AbilityType::Armour, "SHIELD", Duration::Armour, 1};
     static constexpr CarAbility coins{AbilityType::DoubleCoins, "2 x COINS", Duration::Double, 0};
     switch (car) {
-        case 2: case 5: case 7: case 9: case 13: return &boost;
-        case 4: case 11: return &escape;
-        case 3: case 14: return &shield;
-        case 6: return &gunShield;
-        case 1: case 8: case 10: case 12: return &coins;
-        default: return nullptr;
+        case 2:
+        case 5:
+        case 7:
+        case 9:
+        case 13:
+            return &boost;
+        case 4:
+        case 11:
+            return &escape;
+        case 3:
+        case 14:
+            return &shield;
+        case 6:
+            return &gunShield;
+        case 1:
+        case 8:
+        case 10:
+        case 12:
+            return &coins;
+        default:
+            return nullptr;
     }
 }
 
@@ -57,12 +72,18 @@ bool soundManagerPresent() { return static_cast<bool>(SoundManager::Instance); }
 
 const char* AbilitySystem::abilityTypeName(AbilityType type) {
     switch (type) {
-        case AbilityType::Normal: return "Normal";
-        case AbilityType::SpeedBoost: return "SpeedBoost";
-        case AbilityType::Armour: return "Armour";
-        case AbilityType::DoubleCoins: return "DoubleCoins";
-        case AbilityType::Escapist: return "Escapist";
-        case AbilityType::Flying: return "Flying";
+        case AbilityType::Normal:
+            return "Normal";
+        case AbilityType::SpeedBoost:
+            return "SpeedBoost";
+        case AbilityType::Armour:
+            return "Armour";
+        case AbilityType::DoubleCoins:
+            return "DoubleCoins";
+        case AbilityType::Escapist:
+            return "Escapist";
+        case AbilityType::Flying:
+            return "Flying";
     }
     return "";
 }
@@ -89,10 +110,17 @@ void AbilitySystem::onStart() {
         if (require(Ability_Text, "AbilitySystem: Ability_Text")) Ability_Text->text = row->label;
         CanSpawnPickup = true;
         switch (row->duration) {
-            case Duration::Speed: SpeedAbilityTimer = store.getFloat("Ability_Speed"); break;
-            case Duration::Armour: ArmourAbiltyTimer = store.getFloat("Ability_Armour"); break;
-            case Duration::Double: DoubleCoinAbilityTimer = store.getFloat("Ability_Double"); break;
-            case Duration::None: break;
+            case Duration::Speed:
+                SpeedAbilityTimer = store.getFloat("Ability_Speed");
+                break;
+            case Duration::Armour:
+                ArmourAbiltyTimer = store.getFloat("Ability_Armour");
+                break;
+            case Duration::Double:
+                DoubleCoinAbilityTimer = store.getFloat("Ability_Double");
+                break;
+            case Duration::None:
+                break;
         }
         AdditionalAbilityIndex = row->extraButton;
     } else {
@@ -176,7 +204,8 @@ void AbilitySystem::ActivateAbilty() {
             engine().log("Escape Artist Vehicle");
             EscapeCopsAbility();
             break;
-        case AbilityType::Flying: break;
+        case AbilityType::Flying:
+            break;
     }
 }
 
@@ -245,13 +274,15 @@ void AbilitySystem::DoubleCoinsAbility() {
 
 void AbilitySystem::EndDoubleCoinsAbility() {
     engine().log("Double Coins Inactive");
-    if (require(_currencySystem, "AbilitySystem: the CurrencySystem of player")) _currencySystem->multiplier = tempInt;
+    if (require(_currencySystem, "AbilitySystem: the CurrencySystem of player"))
+        _currencySystem->multiplier = tempInt;
     show(AbilityButton, false, "AbilitySystem: AbilityButton");
 }
 
 void AbilitySystem::EscapeCopsAbility() {
     CanEscapeCop = true;
-    if (require(_PickupSystem, "AbilitySystem: the PickUpSystem of this car") && _PickupSystem->CopIsChasing) {
+    if (require(_PickupSystem, "AbilitySystem: the PickUpSystem of this car") &&
+        _PickupSystem->CopIsChasing) {
         _PickupSystem->CancelCopChase();
         UseEscapeCopsAbility();
     }
@@ -266,7 +297,8 @@ void AbilitySystem::AdditionalAbilityButton() {
     for (size_t i = 0; i < AdditionalAbilities.size(); ++i) {
         Object* button = AdditionalAbilities[i].get();
         if (!button) continue;
-        auto first = std::find(AdditionalAbilities.begin(), AdditionalAbilities.end(), AdditionalAbilities[i]);
+        auto first =
+            std::find(AdditionalAbilities.begin(), AdditionalAbilities.end(), AdditionalAbilities[i]);
         if (first - AdditionalAbilities.begin() == AdditionalAbilityIndex)
             button->setActive(true);
         else
@@ -297,12 +329,14 @@ void AbilitySystem::AdditinalAbility() {
                 SirensVFX->setActive(true);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool AbilitySystem::timedAbilityRuns() const {
-    return isInvoking("EndSpeedAbility") || isInvoking("EndArmourAbility") || isInvoking("EndDoubleCoinsAbility");
+    return isInvoking("EndSpeedAbility") || isInvoking("EndArmourAbility") ||
+           isInvoking("EndDoubleCoinsAbility");
 }
 
 void AbilitySystem::writeState(StateWriter& out) const {
@@ -318,7 +352,8 @@ void AbilitySystem::setCollisions(bool on) {
 
 void AbilitySystem::setShieldColour(Color colour) {
     Material* material = ShieldRenderer ? ShieldRenderer->sharedMaterial() : nullptr;
-    if (require(material, "AbilitySystem: the shared material of Shield's renderer")) material->setMainColor(colour);
+    if (require(material, "AbilitySystem: the shared material of Shield's renderer"))
+        material->setMainColor(colour);
 }
 
 void AbilitySystem::show(const Handle<Object>& o, bool shown, const char* what) {

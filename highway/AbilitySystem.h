@@ -22,7 +22,14 @@ class Text;
 /// end, at its first frame and when it is destroyed, so no later scene inherits it.
 class AbilitySystem : public Component {
 public:
-    enum class AbilityType { Normal = 0, SpeedBoost = 1, Armour = 2, DoubleCoins = 3, Escapist = 4, Flying = 5 };
+    enum class AbilityType {
+        Normal = 0,
+        SpeedBoost = 1,
+        Armour = 2,
+        DoubleCoins = 3,
+        Escapist = 4,
+        Flying = 5
+    };
     /// "Normal", "SpeedBoost", "Armour", "DoubleCoins", "Escapist", "Flying"; "" for another value.
     static const char* abilityTypeName(AbilityType type);
 
@@ -50,7 +57,7 @@ public:
     /// material, whose main colour the ability sets.
     Handle<Object> Shield;
     Color ShieldColour = Color(0.2f, 0.6f, 1, 0.6f);  // 3399FF99
-    Color NitroColour = Color(1, 0.4f, 0, 0.6f);     // FF660099
+    Color NitroColour = Color(1, 0.4f, 0, 0.6f);      // FF660099
     /// The extra buttons by position: 0 horn, 1 gun, 2 siren. AdditionalAbilityButton keeps one.
     std::vector<Handle<Object>> AdditionalAbilities;
     /// The siren lights, toggled by the siren car's extra button.

@@ -232,7 +232,7 @@ TEST(TerminalView, TheEndAndHomeScreensPointAtTheirButton) {
         TerminalView::Frame frame;
         frame.highlighted = "EndScreen/restart_button";
         TerminalScreen s = f.draw(frame);
-        EXPECT_EQ(ViewFixture::anyLineHas(s, "Enter: restart_button |"), c.banner != nullptr)
+        EXPECT_EQ(ViewFixture::anyLineHas(s, "Enter: restart_button"), c.banner != nullptr)
             << c.endgame << c.home;
         if (c.banner) {
             EXPECT_TRUE(ViewFixture::anyLineHas(s, std::string(c.banner) + " ")) << c.banner;

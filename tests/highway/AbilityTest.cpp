@@ -10,6 +10,8 @@
 #include "highway/CurrencySystem.h"
 #include "highway/PickUpSystem.h"
 #include "highway/TestCharacterController.h"
+#include "platform/Audio.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -21,8 +23,6 @@
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
 #include "scenes/SharedServices.h"
-#include "platform/Audio.h"
-#include "platform/AudioSource.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
 
@@ -81,7 +81,8 @@ struct AbilityFixture {
             buildSharedServices(engine);
             buildCar();
             buildAbility(s);
-            for (int i = 0; i < 3; ++i) pickups.push_back(&trigger("Pickup" + std::to_string(i), "AbilityPickup", 20 + 10 * i));
+            for (int i = 0; i < 3; ++i)
+                pickups.push_back(&trigger("Pickup" + std::to_string(i), "AbilityPickup", 20 + 10 * i));
             coin = &trigger("Coin", "Coin", 60);
         });
         frames(2);
@@ -201,15 +202,24 @@ TEST(AbilityMapping, EveryCarIndexGetsItsRow) {
     };
     // The scene gives cars without an ability the type Flying, label "?" and extra button 1.
     const Row rows[] = {
-        {-1, Type::Normal, "?", 1, false, 0, 0, 0},        {0, Type::Flying, "?", 1, false, 0, 0, 0},
-        {1, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6}, {2, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},
-        {3, Type::Armour, "SHIELD", 0, true, 0, 5, 0},      {4, Type::Escapist, "NO POLICE", 2, true, 0, 0, 0},
-        {5, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},   {6, Type::Armour, "SHIELD", 1, true, 0, 5, 0},
-        {7, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},   {8, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
-        {9, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},   {10, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
-        {11, Type::Escapist, "NO POLICE", 2, true, 0, 0, 0}, {12, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
-        {13, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},  {14, Type::Armour, "SHIELD", 0, true, 0, 5, 0},
-        {15, Type::Normal, "?", 1, false, 0, 0, 0},         {99, Type::Normal, "?", 1, false, 0, 0, 0},
+        {-1, Type::Normal, "?", 1, false, 0, 0, 0},
+        {0, Type::Flying, "?", 1, false, 0, 0, 0},
+        {1, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
+        {2, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},
+        {3, Type::Armour, "SHIELD", 0, true, 0, 5, 0},
+        {4, Type::Escapist, "NO POLICE", 2, true, 0, 0, 0},
+        {5, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},
+        {6, Type::Armour, "SHIELD", 1, true, 0, 5, 0},
+        {7, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},
+        {8, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
+        {9, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},
+        {10, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
+        {11, Type::Escapist, "NO POLICE", 2, true, 0, 0, 0},
+        {12, Type::DoubleCoins, "2 x COINS", 0, true, 0, 0, 6},
+        {13, Type::SpeedBoost, "BOOST", 0, true, 4, 0, 0},
+        {14, Type::Armour, "SHIELD", 0, true, 0, 5, 0},
+        {15, Type::Normal, "?", 1, false, 0, 0, 0},
+        {99, Type::Normal, "?", 1, false, 0, 0, 0},
     };
     for (const Row& r : rows) {
         CarSetup s = withCar(r.car);
@@ -228,7 +238,8 @@ TEST(AbilityMapping, EveryCarIndexGetsItsRow) {
         EXPECT_EQ(a.ArmourAbiltyTimer, r.armour) << "car " << r.car;
         EXPECT_EQ(a.DoubleCoinAbilityTimer, r.twice) << "car " << r.car;
         EXPECT_FALSE(a.canUseAbility);
-        EXPECT_EQ(f.engine.recordLog().has("log", "NoAcive Ability, Car Index: " + std::to_string(r.car)), !r.pickups)
+        EXPECT_EQ(f.engine.recordLog().has("log", "NoAcive Ability, Car Index: " + std::to_string(r.car)),
+                  !r.pickups)
             << "car " << r.car;
     }
 }
@@ -255,10 +266,23 @@ TEST(TimedAbility, EachStartsOnAPickupAndEndsAfterItsStoredDuration) {
     };
     const Color nitro = AbilitySystem{}.NitroColour, armour = AbilitySystem{}.ShieldColour;
     const Case cases[] = {
-        {2, 3, {"Speedster Vehicle", "This is Start of Speed Ab move speed: 7"},
-         {"This is End of Speed Ab move speed: 7"}, true, nitro, 35, 1},
+        {2,
+         3,
+         {"Speedster Vehicle", "This is Start of Speed Ab move speed: 7"},
+         {"This is End of Speed Ab move speed: 7"},
+         true,
+         nitro,
+         35,
+         1},
         {3, 3, {"Tank Vehicle", "Start Armour Ability"}, {"End Armour Ability"}, true, armour, 20, 1},
-        {1, 6, {"Double Money Vehicle", "Double Coins Active"}, {"Double Coins Inactive"}, false, std::nullopt, 20, 2},
+        {1,
+         6,
+         {"Double Money Vehicle", "Double Coins Active"},
+         {"Double Coins Inactive"},
+         false,
+         std::nullopt,
+         20,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("car " + std::to_string(c.car));
@@ -322,7 +346,9 @@ TEST(TimedAbility, DurationsNeverWrittenByTheGarageEndAtOnce) {
     for (int n : {2, 3, 1}) {
         SCOPED_TRACE("car " + std::to_string(n));
         AbilityFixture f(withCar(n));
-        EXPECT_EQ(f.ability->SpeedAbilityTimer + f.ability->ArmourAbiltyTimer + f.ability->DoubleCoinAbilityTimer, 0);
+        EXPECT_EQ(
+            f.ability->SpeedAbilityTimer + f.ability->ArmourAbiltyTimer + f.ability->DoubleCoinAbilityTimer,
+            0);
         f.take(*f.pickups[0]);
         EXPECT_FALSE(f.ability->timerActive);
         EXPECT_EQ(f.state("ability_active"), "false");

@@ -10,14 +10,15 @@ namespace {
 
 TEST(AbilityScenario, TheBoostCarTakesAPickupAndTheBoostStartsAndEndsWithItsLogLines) {
     TempDir dir;
-    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "1", "--script",
-                           TAXI_SCENARIOS "/ability.taxi"});
+    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "1",
+                           "--script", TAXI_SCENARIOS "/ability.taxi"});
     ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.err, "");
 
     std::vector<std::string> ability;
     for (const std::string& line : run.records("log"))
-        if (line.find("Speed") != std::string::npos || line.find("Ability") != std::string::npos) ability.push_back(line);
+        if (line.find("Speed") != std::string::npos || line.find("Ability") != std::string::npos)
+            ability.push_back(line);
     const std::vector<std::string> expected = {
         "log\tSpeedster Vehicle",
         "log\tThis is Start of Speed Ab move speed: 0",
