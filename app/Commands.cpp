@@ -10,7 +10,7 @@ namespace Commands {
 namespace {
 
 // Usage lines double as the help text, so they are written for a reader of `--help`.
-constexpr Spec specs[] = {
+constexpr Row rows[] = {
     {"frames", 1, 1, "frames N", -1, "run N frames"},
     {"wait", 1, 1, "wait S", -1, "run frames for S unscaled seconds"},
     {"until", 3, 5, "until CMD ARGS... VALUE [MAX]", -1,
@@ -77,20 +77,20 @@ std::string quoted(std::string_view word) {
 }
 
 // The usage of a printing command as it is written inside `expect`/`until`.
-std::string_view checkUsage(const Spec& spec) {
-    return spec.name == "state" ? std::string_view("state FIELD") : spec.usage;
+std::string_view checkUsage(const Row& row) {
+    return row.name == "state" ? std::string_view("state FIELD") : row.usage;
 }
 
-std::string countMessage(const Spec& spec, std::size_t got) {
+std::string countMessage(const Row& row, std::size_t got) {
     std::string need;
-    if (spec.maxArgs == 0)
+    if (row.maxArgs == 0)
         need = "takes no arguments";
-    else if (spec.minArgs == spec.maxArgs)
-        need = "needs " + std::to_string(spec.minArgs) + (spec.minArgs == 1 ? " argument" : " arguments");
+    else if (row.minArgs == row.maxArgs)
+        need = "needs " + std::to_string(row.minArgs) + (row.minArgs == 1 ? " argument" : " arguments");
     else
-        need = "needs " + std::to_string(spec.minArgs) + " to " + std::to_string(spec.maxArgs) + " arguments";
-    return std::string(spec.name) + " " + need + ", got " + std::to_string(got) +
-           " (usage: " + std::string(spec.usage) + ")";
+        need = "needs " + std::to_string(row.minArgs) + " to " + std::to_string(row.maxArgs) + " arguments";
+    return std::string(row.name) + " " + need + ", got " + std::to_string(got) +
+           " (usage: " + std::string(row.usage) + ")";
 }
 
 bool oneOf(std::string_view word, std::initializer_list<std::string_view> choices) {
@@ -166,7 +166,7 @@ std::optional<std::string> checkClock(const std::string& arg) {
 // `expect CMD ARGS... VALUE` and `until CMD ARGS... VALUE [MAX]`. The printing command's
 // argument count is fixed, which is what tells VALUE and MAX apart.
 std::optional<std::string> checkCheck(const std::string& name, const std::vector<std::string>& args) {
-    const Spec* inner = find(args[0]);
+    const Row* inner = find(args[0]);
     if (!inner)
         return name + ": unknown command " + quoted(args[0]) + " (use " + std::string(checkable) + ")";
     if (inner->checkArgs < 0)
@@ -189,10 +189,10 @@ std::optional<std::string> checkCheck(const std::string& name, const std::vector
 
 }  // namespace
 
-std::span<const Spec> table() { return specs; }
+std::span<const Row> table() { return rows; }
 
-const Spec* find(std::string_view name) {
-    for (const Spec& s : specs)
+const Row* find(std::string_view name) {
+    for (const Row& s : rows)
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -202,12 +202,12 @@ std::span<const std::string_view> keyNames() { return keys; }
 std::optional<std::string> validate(const std::vector<std::string>& words) {
     if (words.empty()) return std::string("empty command");
     const std::string& name = words[0];
-    const Spec* spec = find(name);
-    if (!spec) return "unknown command " + quoted(name) + " (taxi --help lists the commands)";
+    const Row* row = find(name);
+    if (!row) return "unknown command " + quoted(name) + " (taxi --help lists the commands)";
     const std::vector<std::string> args(words.begin() + 1, words.end());
-    if (args.size() < static_cast<std::size_t>(spec->minArgs) ||
-        args.size() > static_cast<std::size_t>(spec->maxArgs))
-        return countMessage(*spec, args.size());
+    if (args.size() < static_cast<std::size_t>(row->minArgs) ||
+        args.size() > static_cast<std::size_t>(row->maxArgs))
+        return countMessage(*row, args.size());
 
     if (name == "frames") {
         if (auto n = parseInt64(args[0]); n && *n >= 0 && *n <= maxFrames) return std::nullopt;
@@ -250,7 +250,7 @@ std::optional<Check> check(const Command& command) {
     std::vector<std::string> words{command.name};
     words.insert(words.end(), command.args.begin(), command.args.end());
     if (validate(words)) return std::nullopt;
-    const Spec* inner = find(command.args[0]);
+    const Row* inner = find(command.args[0]);
     const auto k = static_cast<std::size_t>(inner->checkArgs);
     Check c;
     c.command = command.args[0];
@@ -311,7 +311,7 @@ std::string helpText() {
         "with \\\" and \\\\ as escapes (setpref \"Main Amount\" int 500).\n"
         "\n"
         "commands:\n";
-    for (const Spec& s : specs) {
+    for (const Row& s : rows) {
         std::string line = "  " + std::string(s.usage);
         line.resize(std::max<std::size_t>(line.size() + 2, 48), ' ');
         text += line + std::string(s.summary) + "\n";

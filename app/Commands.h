@@ -28,7 +28,7 @@ struct Check {
 namespace Commands {
 
 /// One row of the command table.
-struct Spec {
+struct Row {
     std::string_view name;
     int minArgs;
     int maxArgs;
@@ -50,9 +50,9 @@ inline constexpr double maxClockStepSeconds = 1e10;
 inline constexpr int maxTouchId = 9;
 
 /// Every command, in the order of the help text.
-std::span<const Spec> table();
+std::span<const Row> table();
 /// The row for `name` (exact, case-sensitive), or nullptr.
-const Spec* find(std::string_view name);
+const Row* find(std::string_view name);
 /// The key names accepted by `key`, `keydown` and `keyup`.
 std::span<const std::string_view> keyNames();
 

@@ -83,7 +83,7 @@ TEST(Commands, AcceptsEveryCommandInItsForms) {
         seen.insert(w.at(0));
     }
     // Every row of the table has at least one accepted line above.
-    for (const auto& spec : Commands::table()) EXPECT_TRUE(seen.count(std::string(spec.name))) << spec.name;
+    for (const auto& row : Commands::table()) EXPECT_TRUE(seen.count(std::string(row.name))) << row.name;
 }
 
 TEST(Commands, RejectsBadLinesNamingWhatIsWrong) {
@@ -260,7 +260,7 @@ TEST(Commands, HelpListsEveryOptionAndCommand) {
     for (const char* option : {"--store PATH", "--scene NAME", "--seed N", "--fps N", "--script FILE|-",
                                "--quiet", "--signin ok|STATUS", "--platform NAME", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
-    for (const auto& spec : Commands::table())
-        EXPECT_NE(help.find("  " + std::string(spec.usage) + " "), std::string::npos) << spec.name;
+    for (const auto& row : Commands::table())
+        EXPECT_NE(help.find("  " + std::string(row.usage) + " "), std::string::npos) << row.name;
     EXPECT_EQ(help.back(), '\n');
 }
