@@ -79,35 +79,27 @@ int Driver::runScript(std::istream& in, const std::string& source, bool interact
     source_ = source;
     ScriptReader reader(in);
     ScriptReader::Line line;
-    if (!interactive) {
-        // A file is checked whole first, so a typo near the end doesn't run half a scenario.
-        std::vector<Command> commands;
-        while (reader.next(line)) {
-            line_ = line.number;
-            if (line.error) return fail(kExitUsage, *line.error);
-            if (line.words.empty()) continue;
-            auto parsed = Commands::parse(line.words, line.number);
-            if (auto* msg = std::get_if<std::string>(&parsed)) return fail(kExitUsage, *msg);
-            commands.push_back(std::get<Command>(std::move(parsed)));
-        }
-        for (auto& c : commands) {
-            line_ = c.line;
-            int rc = execute(c);
-            if (rc >= 0) return rc;
-            if (quitRequested) break;
-        }
-        ensureSceneOpen();
-        out_.flush();
-        return kExitOk;
-    }
+    // A file is checked whole first, so a typo near the end doesn't run half a scenario;
+    // standard input runs each line as it arrives.
+    std::vector<Command> commands;
     while (reader.next(line)) {
         line_ = line.number;
         if (line.error) return fail(kExitUsage, *line.error);
         if (line.words.empty()) continue;
         auto parsed = Commands::parse(line.words, line.number);
         if (auto* msg = std::get_if<std::string>(&parsed)) return fail(kExitUsage, *msg);
+        if (!interactive) {
+            commands.push_back(std::get<Command>(std::move(parsed)));
+            continue;
+        }
         int rc = execute(std::get<Command>(parsed));
         out_.flush();
+        if (rc >= 0) return rc;
+        if (quitRequested) break;
+    }
+    for (auto& c : commands) {
+        line_ = c.line;
+        int rc = execute(c);
         if (rc >= 0) return rc;
         if (quitRequested) break;
     }

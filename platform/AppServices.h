@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/PendingCalls.h"
 
 /// Outcome of the app-services dependency check. Available is the first status (value 0).
 enum class DependencyStatus {
@@ -42,13 +42,8 @@ public:
     void beginFrame(Engine& engine) override;  // delivers the checks that are due
 
 private:
-    struct Pending {
-        uint64_t dueFrame;
-        DependencyStatus status;
-        std::function<void(DependencyStatus)> onDone;
-    };
     Engine& engine_;
     DependencyStatus status_ = DependencyStatus::Available;
     AppInstance defaultInstance_;
-    std::vector<Pending> pending_;
+    PendingCalls pending_;
 };

@@ -1,8 +1,5 @@
 #include "platform/GameServices.h"
 
-#include <algorithm>
-#include <iterator>
-
 const char* signInStatusName(SignInStatus status) {
     switch (status) {
         case SignInStatus::Success:
@@ -35,22 +32,14 @@ void GameServices::authenticate(SignInMode, const Lifetime& owner,
                                 std::function<void(SignInStatus)> onResult) {
     // frameCount is the running frame inside a frame and the last one between frames: either
     // way the result comes in the frame after it.
-    pending_.push_back({engine_.time().frameCount + 1, outcome_, owner.aliveToken(), std::move(onResult)});
+    pending_.add(engine_.time().frameCount + 1,
+                 [this, status = outcome_, ownerAlive = owner.aliveToken(), onResult = std::move(onResult)] {
+                     authenticated_ = status == SignInStatus::Success;
+                     if (*ownerAlive && onResult) onResult(status);
+                 });
 }
 
-void GameServices::beginFrame(Engine& engine) {
-    if (pending_.empty()) return;
-    // Take the due ones out first: a result handler may start another sign-in.
-    const uint64_t frame = engine.time().frameCount;
-    auto notDue = std::stable_partition(pending_.begin(), pending_.end(),
-                                        [frame](const Pending& p) { return p.dueFrame <= frame; });
-    std::vector<Pending> due(std::make_move_iterator(pending_.begin()), std::make_move_iterator(notDue));
-    pending_.erase(pending_.begin(), notDue);
-    for (auto& p : due) {
-        authenticated_ = p.status == SignInStatus::Success;
-        if (*p.ownerAlive && p.onResult) p.onResult(p.status);
-    }
-}
+void GameServices::beginFrame(Engine& engine) { pending_.runDue(engine.time().frameCount); }
 
 void GameServices::reportScore(std::string_view leaderboardId, int64_t value) {
     engine_.record("score", {std::string(leaderboardId), std::to_string(value)});

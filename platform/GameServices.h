@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/PendingCalls.h"
 
 /// Result of a sign-in to the game-services client.
 enum class SignInStatus { Success, InternalError, Canceled };
@@ -53,15 +52,9 @@ public:
     void beginFrame(Engine& engine) override;  // delivers the sign-in results that are due
 
 private:
-    struct Pending {
-        uint64_t dueFrame;
-        SignInStatus status;
-        std::shared_ptr<bool> ownerAlive;
-        std::function<void(SignInStatus)> onResult;
-    };
     Engine& engine_;
     bool activated_ = false;
     bool authenticated_ = false;
     SignInStatus outcome_ = SignInStatus::Success;
-    std::vector<Pending> pending_;
+    PendingCalls pending_;
 };

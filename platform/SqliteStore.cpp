@@ -11,20 +11,6 @@
 
 namespace {
 
-bool sameValue(const Store::Entry& a, const Store::Entry& b) {
-    if (a.type != b.type) return false;
-    switch (a.type) {
-        case Store::Type::Int:
-            return a.ival == b.ival;
-        // Bit patterns, so that -0.0 replaces 0.0 and a NaN replaces another NaN payload.
-        case Store::Type::Float:
-            return std::bit_cast<uint32_t>(a.fval) == std::bit_cast<uint32_t>(b.fval);
-        case Store::Type::Text:
-            return a.sval == b.sval;
-    }
-    return false;
-}
-
 // Errors are one line: control bytes in a path or key are shown escaped, long keys cut.
 std::string printable(std::string_view text, size_t limit = std::numeric_limits<size_t>::max()) {
     static const char hex[] = "0123456789abcdef";
@@ -277,8 +263,7 @@ void SqliteStore::load() {
                 valid = false;
             }
             if (!valid) notAStore("entry " + quotedKey(entry.key) + " is malformed");
-            std::string key = entry.key;
-            mirror.emplace(std::move(key), std::move(entry));
+            loadEntry(std::move(entry));
         },
         fail);
 }
@@ -336,10 +321,7 @@ void SqliteStore::write(sqlite3_stmt* statement, std::string_view action, std::s
     }
 }
 
-void SqliteStore::put(Entry entry) {
-    auto it = mirror.find(entry.key);
-    if (it != mirror.end() && sameValue(it->second, entry)) return;
-
+void SqliteStore::saveEntry(const Entry& entry) {
     int rc = bindText(upsert, 1, entry.key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert, 2, static_cast<int>(entry.type));
     if (rc == SQLITE_OK && entry.type == Type::Int) rc = sqlite3_bind_int64(upsert, 3, entry.ival);
@@ -350,59 +332,13 @@ void SqliteStore::put(Entry entry) {
     }
     if (rc == SQLITE_OK && entry.type == Type::Text) rc = bindText(upsert, 5, entry.sval);
     write(upsert, "write", entry.key, rc);
-
-    if (it != mirror.end()) {
-        it->second = std::move(entry);
-    } else {
-        std::string key = entry.key;
-        mirror.emplace(std::move(key), std::move(entry));
-    }
-    ++writes;
 }
 
-int32_t SqliteStore::getInt(std::string_view key, int32_t fallback) const {
-    auto it = mirror.find(key);
-    return it != mirror.end() && it->second.type == Type::Int ? it->second.ival : fallback;
+void SqliteStore::eraseEntry(const std::string& key) {
+    write(removeOne, "delete", key, bindText(removeOne, 1, key));
 }
 
-float SqliteStore::getFloat(std::string_view key, float fallback) const {
-    auto it = mirror.find(key);
-    return it != mirror.end() && it->second.type == Type::Float ? it->second.fval : fallback;
-}
-
-std::string SqliteStore::getString(std::string_view key, std::string_view fallback) const {
-    auto it = mirror.find(key);
-    return std::string(it != mirror.end() && it->second.type == Type::Text ? it->second.sval : fallback);
-}
-
-void SqliteStore::setInt(std::string_view key, int32_t value) {
-    put({.key = std::string(key), .type = Type::Int, .ival = value, .sval = {}});
-}
-
-void SqliteStore::setFloat(std::string_view key, float value) {
-    put({.key = std::string(key), .type = Type::Float, .fval = value, .sval = {}});
-}
-
-void SqliteStore::setString(std::string_view key, std::string_view value) {
-    put({.key = std::string(key), .type = Type::Text, .sval = std::string(value)});
-}
-
-bool SqliteStore::hasKey(std::string_view key) const { return mirror.find(key) != mirror.end(); }
-
-void SqliteStore::deleteKey(std::string_view key) {
-    auto it = mirror.find(key);
-    if (it == mirror.end()) return;
-    write(removeOne, "delete", it->first, bindText(removeOne, 1, it->first));
-    mirror.erase(it);
-    ++writes;
-}
-
-void SqliteStore::deleteAll() {
-    if (mirror.empty()) return;
-    write(removeAll, "delete all keys", {}, SQLITE_OK);
-    mirror.clear();
-    ++writes;
-}
+void SqliteStore::eraseAllEntries() { write(removeAll, "delete all keys", {}, SQLITE_OK); }
 
 void SqliteStore::rollbackQuietly() noexcept {
     if (sqlite3_get_autocommit(db)) return;  // SQLite already rolled back after a failed write
@@ -419,8 +355,7 @@ void SqliteStore::batch(const std::function<void()>& run) {
     step(outermost ? begin : savepoint, outermost ? "start a batch" : "start a nested batch", {}, SQLITE_OK);
 
     // What this level started from, so that undoing it restores exactly that.
-    auto savedMirror = mirror;
-    const uint64_t savedWrites = writes;
+    auto saved = snapshot();
     auto undo = [&] {
         if (outermost) {
             rollbackQuietly();
@@ -431,8 +366,7 @@ void SqliteStore::batch(const std::function<void()>& run) {
             sqlite3_step(release);
             sqlite3_reset(release);
         }
-        mirror = std::move(savedMirror);
-        writes = savedWrites;
+        restore(std::move(saved));
     };
 
     ++batchDepth;
@@ -460,12 +394,3 @@ void SqliteStore::batch(const std::function<void()>& run) {
         throw;
     }
 }
-
-std::vector<Store::Entry> SqliteStore::entries() const {
-    std::vector<Entry> out;
-    out.reserve(mirror.size());
-    for (const auto& [key, entry] : mirror) out.push_back(entry);
-    return out;
-}
-
-uint64_t SqliteStore::writeCount() const { return writes; }

@@ -1,7 +1,5 @@
 #pragma once
-#include <map>
-
-#include "platform/Store.h"
+#include "platform/MappedStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,7 +9,9 @@ struct sqlite3_stmt;
 /// is its own committed statement (or part of the enclosing batch's one transaction).
 /// Floats keep their exact 32 bits: fval holds the value as REAL, ival its bit pattern
 /// (REAL can hold neither NaN nor the sign of -0.0).
-class SqliteStore : public Store {
+/// A set or delete that fails to reach the file throws StoreError naming the file and the key
+/// (if any); the store is then unchanged.
+class SqliteStore : public MappedStore {
 public:
     /// Opens the store at `path`, or creates it if the file doesn't exist or is empty.
     /// Throws StoreError, leaving the file untouched, if it can't be opened for writing,
@@ -21,22 +21,10 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    int32_t getInt(std::string_view key, int32_t fallback = 0) const override;
-    float getFloat(std::string_view key, float fallback = 0.0f) const override;
-    std::string getString(std::string_view key, std::string_view fallback = "") const override;
-    /// Throws StoreError naming the key and the file if the write fails; the value is then unchanged.
-    void setInt(std::string_view key, int32_t value) override;
-    void setFloat(std::string_view key, float value) override;
-    void setString(std::string_view key, std::string_view value) override;
-    bool hasKey(std::string_view key) const override;
-    void deleteKey(std::string_view key) override;
-    void deleteAll() override;
     /// One BEGIN IMMEDIATE ... COMMIT; a nested batch is a savepoint inside it. A write that fails
     /// inside a batch dooms the whole batch: later writes in it throw, and it ends rolled back
     /// with a StoreError even if the callback caught the first error.
     void batch(const std::function<void()>& writes) override;
-    std::vector<Entry> entries() const override;
-    uint64_t writeCount() const override;
 
 private:
     void openAndCheck();
@@ -46,7 +34,9 @@ private:
     void prepareStatements();
     void close() noexcept;
 
-    void put(Entry entry);
+    void saveEntry(const Entry& entry) override;
+    void eraseEntry(const std::string& key) override;
+    void eraseAllEntries() override;
     /// Runs a prepared statement to its end; throws StoreError "can't ACTION [key KEY]" on failure
     /// (or if `bindRc`, the result of binding its parameters, is already an error).
     void step(sqlite3_stmt* statement, std::string_view action, std::string_view key, int bindRc);
@@ -71,8 +61,6 @@ private:
     sqlite3_stmt* release = nullptr;
     sqlite3_stmt* rollbackToSavepoint = nullptr;
 
-    std::map<std::string, Entry, std::less<>> mirror;
-    uint64_t writes = 0;
     int batchDepth = 0;
     bool logWasThere = false;  // a "-wal" file existed before this store opened the file
     bool batchDoomed = false;  // a write inside the open batch failed; it can only roll back
