@@ -1,16 +1,22 @@
 #include "app/DemoScript.h"
 
 std::string demoScript() {
-    return R"(# The built-in demo: a short highway drive with a few swipes.
+    return R"(# The built-in demo: one whole highway run. Play on the home screen, drive with a few
+# swipes and take what comes on the road until something in the car's lane ends the run; then
+# the end screen and a restart.
 load Game_Scene
 frames 30
+press play_button
+wait 1.1
 swipe left
-frames 20
-swipe right
-frames 20
+frames 60
 swipe right
 frames 60
-frames 90
+until state endgame true 18000
+wait 1.1
+texts
+press restart_button
+frames 30
 state
 )";
 }

@@ -4,9 +4,12 @@
 
 #include <chrono>
 
+#include "highway/AbilitySystem.h"
+#include "highway/GameEndSystem.h"
 #include "highway/TestCharacterController.h"
 #include "support/AllocationCounter.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -21,6 +24,11 @@ struct Highway {
         engine.loadScene("Game_Scene");
         engine.frame(kFrame);
         driver = engine.findObjectOfType<TestCharacterController>();
+        // Play on the home screen, and drive through whatever stands on the road (a crash would
+        // stop the car): the run starts when the intro car has gone, 1 s later.
+        engine.findObjectOfType<GameEndSystem>()->play_button();
+        for (int i = 0; i < 30; ++i) engine.frame(kFrame);
+        engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
         driver->movementSpeed = driver->maxMovementSpeed;  // full speed, no further rise
         for (int i = 0; i < 60; ++i) engine.frame(kFrame);
     }

@@ -1,5 +1,8 @@
 #include "scenes/GameScene.h"
 
+#include "highway/Test_HighScore.h"
+#include "platform/Engine.h"
+
 #include "scenes/GameSceneAbilities.h"
 #include "scenes/GameSceneCarLook.h"
 #include "scenes/GameSceneCoins.h"
@@ -8,13 +11,13 @@
 #include "scenes/GameSceneMissions.h"
 #include "scenes/GameScenePickUps.h"
 #include "scenes/GameSceneRoad.h"
+#include "scenes/GameSceneRunEnd.h"
 #include "scenes/GameSceneScores.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
 
 void buildGameScene(Engine& engine, const GameConfig&) {
     buildSharedServices(engine);
-    // Until the run end is in the scene, nothing stops the car: it drives from the first frame.
     GameSceneRoad road = buildGameSceneRoad(engine);
     buildGameSceneLaneContent(engine, road);
     buildGameScenePickUps(engine);
@@ -23,7 +26,15 @@ void buildGameScene(Engine& engine, const GameConfig&) {
     buildRunCoins(engine);
     buildMissionsPanel(engine);
     buildCarLook(engine);
-    buildLevelPanel(engine);
+    LevelUIManager& levelPanel = buildLevelPanel(engine);
     buildScores(engine);
+    // The scenery swap follows the run's distance score.
+    if (Handle<Test_HighScore> score{road.car->getComponent<Test_HighScore>()}; score) {
+        LaneContentSources sources;
+        sources.scoreInt = [score] { return score ? score->scoreInt : 0; };
+        wireLaneContentSources(engine, sources);
+    }
     buildGameSceneAbilities(engine);
+    // Last: the run end wires what the builders above made, and holds the car at the home screen.
+    buildGameSceneRunEnd(engine, road, levelPanel);
 }

@@ -26,9 +26,8 @@ Object& hiddenChild(Engine& engine, const char* name, Object* parent) {
 }
 
 // First-frame links of the car: the pick-up component's hooks into the ability (left alone
-// where its own builder set them), and the extra button. Until the home screen's play button
-// is in the scene the run starts with the scene, so the car's extra button is kept here; the
-// run start takes that over once it exists. Made after the AbilitySystem, so it starts after it.
+// where its own builder set them). The car's extra button is kept by the run start (play and
+// revive). Made after the AbilitySystem, so it starts after it.
 class AbilityLinks : public Component {
 public:
     Handle<AbilitySystem> ability;
@@ -48,7 +47,6 @@ protected:
                     if (a) a->UseEscapeCopsAbility();
                 };
         }
-        ability->AdditionalAbilityButton();
     }
 };
 
@@ -93,8 +91,11 @@ void buildGameSceneAbilities(Engine& engine) {
         ability.CooldownBar = &bar;
         ability.Ability_Text = &engine.createObject("AbilityName", &indicator).addComponent<Text>();
 
+        // The holder shows and hides whichever extra button the car keeps (the run end's
+        // AdditionalAbilitybutton).
+        Object& extras = engine.createObject("AdditionalAbilities", canvas);
         for (const char* name : {"AdditinalAbility_Horn", "AdditinalAbility_Gun", "AdditinalAbility_Siren"}) {
-            Object& extra = hiddenChild(engine, name, canvas);
+            Object& extra = hiddenChild(engine, name, &extras);
             extra.addComponent<Image>();
             extra.addComponent<Button>().bind(ability, "AdditinalAbility");
             ability.AdditionalAbilities.push_back(&extra);

@@ -6,8 +6,9 @@ class Engine;
 /// AbilitySystem with the car's "Shield" glow (a Renderer with the shared material
 /// "AbilityShield"), its "SirensVFX" and its gun's "ShootEffect", all hidden. Under the
 /// "Canvas": the indicator "AbilityButton" (hidden) with the bar "CooldownBar" and the label
-/// "AbilityName", and the three extra buttons "AdditinalAbility_Horn", "AdditinalAbility_Gun" and
-/// "AdditinalAbility_Siren", hidden until the run starts and keeps the car's own one.
+/// "AbilityName", and under the holder "AdditionalAbilities" the three extra buttons
+/// "AdditinalAbility_Horn", "AdditinalAbility_Gun" and "AdditinalAbility_Siren", hidden until the
+/// run start (the run end's play and revive) keeps the car's own one.
 /// The car goes on AbilitySystem::carLayer and every obstruction of the road on
 /// AbilitySystem::obstructionLayer. The lane content places ability pickups while the ability
 /// allows it, and at the first frame the car's PickUpSystem, whichever builder made it, gets the

@@ -9,7 +9,9 @@
 #include "highway/TestCharacterController.h"
 #include "highway/Test_LaneElements.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Physics.h"
+#include "platform/Pointer.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -47,7 +49,13 @@ TEST(GameSceneAbilities, LayersLinksAndTheCarsOwnExtraButton) {
         }
     EXPECT_GT(obstructions, 0);
 
-    // The siren car keeps only its siren button, shown.
+    // On the home screen every extra button waits hidden; play keeps the siren car's own one.
+    for (const char* extra : {"AdditinalAbility_Horn", "AdditinalAbility_Gun", "AdditinalAbility_Siren"}) {
+        ASSERT_NE(s.find(extra), nullptr) << extra;
+        EXPECT_FALSE(s.find(extra)->activeSelf()) << extra;
+    }
+    ASSERT_TRUE(s.engine.input().pointer().press(*s.find("play_button")));
+    s.engine.frame(kFrame);
     EXPECT_EQ(s.find("AdditinalAbility_Horn"), nullptr);
     EXPECT_EQ(s.find("AdditinalAbility_Gun"), nullptr);
     ASSERT_NE(s.find("AdditinalAbility_Siren"), nullptr);

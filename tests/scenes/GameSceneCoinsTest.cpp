@@ -59,6 +59,8 @@ struct Highway {
 
 TEST(GameSceneCoins, ACoinAheadOfTheCarIsPaidIntoRunAndLabels) {
     Highway s;
+    s.press("play_button");
+    s.frames(30);  // the run starts when the intro car has gone, 1 s after play
     CurrencySystem& coins = s.coins();
     EXPECT_EQ(coins.run_amount_text.get(), s.object("CoinBalance").getComponent<Text>());
     EXPECT_EQ(coins.run_amount_shadow.get(), s.object("CoinBalanceShadow").getComponent<Text>());

@@ -5,12 +5,16 @@
 
 #include <map>
 
+#include "highway/AbilitySystem.h"
 #include "highway/ObstructionTraffic.h"
 #include "highway/RoadSpawner.h"
 #include "highway/TestCharacterController.h"
 #include "highway/Test_LaneElements.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Pointer.h"
 #include "scenes/GameSceneLaneContent.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
@@ -40,6 +44,14 @@ struct Highway {
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+    // Play on the home screen: the car drives once the intro car has gone, 1 s later, and drives
+    // through whatever stands on the road (these tests watch the road, not crashes).
+    void startRun() {
+        EXPECT_TRUE(engine.input().pointer().press(object("play_button")));
+        frames(31);
+        EXPECT_FALSE(driver().game_over);
+        engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
     }
     std::string state(const std::string& field) {
         StateWriter w;
@@ -115,12 +127,10 @@ TEST(GameSceneLaneContent, EverySegmentHoldsItsContentUnderStableNames) {
     EXPECT_EQ(s.state("segments"), "0,20,40,60,80,100,120");
 }
 
-// The car waits at (0, 0.5, 0): whatever the scene shows before its first refill, nothing
-// tagged "Obstruction" comes near it, traffic included.
+// The car waits at (0, 0.5, 0) on the home screen: whatever the scene shows before its first
+// refill, nothing tagged "Obstruction" comes near it, traffic included.
 TEST(GameSceneLaneContent, NothingReachesTheParkedCar) {
-    Highway s([](Engine& e) {
-        e.find("PLAYER_VEHICLE")->getComponent<TestCharacterController>()->game_over = true;
-    });
+    Highway s;
     Bounds car{{-0.9f, 0, -2}, {0.9f, 1, 2}};
     int obstructions = 0;
     for (int frame = 0; frame < 30 * 20; ++frame) {
@@ -140,6 +150,7 @@ TEST(GameSceneLaneContent, NothingReachesTheParkedCar) {
 // pick-up point on an edge, else an ability pickup, a cooler box or coins.
 TEST(GameSceneLaneContent, RefillsAroundTheWanderingOpenLaneWhileDriving) {
     Highway s;
+    s.startRun();
     s.driver().movementSpeed = s.driver().maxMovementSpeed;
     std::map<int, int> openLanes;
     int refills = 0;
@@ -183,6 +194,7 @@ TEST(GameSceneLaneContent, RefillsAroundTheWanderingOpenLaneWhileDriving) {
 // an obstruction leave smoke and vanish.
 TEST(GameSceneLaneContent, TrafficDrivesAtTheCarAndStopsAtObstructions) {
     Highway s;
+    s.startRun();
     s.driver().movementSpeed = 30;
     int movedBack = 0, smokes = 0;
     for (int frame = 0; frame < 30 * 40; ++frame) {

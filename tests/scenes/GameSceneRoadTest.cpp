@@ -2,11 +2,11 @@
 // through the engine with the scene's own objects.
 #include <gtest/gtest.h>
 
-#include "highway/CurrencySystem.h"
-
 #include <algorithm>
 #include <map>
 
+#include "highway/AbilitySystem.h"
+#include "highway/CurrencySystem.h"
 #include "highway/FollowObject.h"
 #include "highway/RoadSpawner.h"
 #include "highway/TestCameraFollow.h"
@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Physics.h"
 #include "platform/Pointer.h"
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
@@ -48,6 +49,15 @@ struct GameScene {
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
     }
+    // Play on the home screen; the car drives once the intro car has gone, 1 s later. With
+    // `throughObstructions` nothing on the road ends the run (these tests are not about crashes).
+    void startRun(bool throughObstructions = true) {
+        EXPECT_TRUE(engine.input().pointer().press(object("play_button")));
+        frames(31);
+        EXPECT_FALSE(driver().game_over);
+        if (throughObstructions)
+            engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
+    }
     std::map<std::string, std::string> state() {
         StateWriter w;
         for (auto& o : engine.objects())
@@ -71,7 +81,7 @@ TEST(GameSceneRoad, CarRoadAndControlsAsTheGameNeedsThem) {
     EXPECT_EQ(d.LanesX, (std::array<float, 5>{-5, -2.5f, 0, 2.5f, 5}));
     EXPECT_EQ(d.MoveFromLane, 2);
     EXPECT_NEAR(d.movementSpeed, 5, 0.01);
-    EXPECT_FALSE(d.game_over);  // drives from the first frame
+    EXPECT_TRUE(d.game_over);  // held on the home screen until play
     ASSERT_TRUE(d.Speedlines && d.DriftingSmokeL && d.DriftingSmokeR && d.spawnManager);
     EXPECT_EQ(d.breakButton.get(), &s.object("breakButton"));
     EXPECT_FALSE(s.object("breakButton").activeSelf());
@@ -104,6 +114,7 @@ TEST(GameSceneRoad, CarRoadAndControlsAsTheGameNeedsThem) {
 // line of segments ahead of the car and that the shift brings everything back together.
 TEST(GameSceneRoad, EndlessRoadAndOriginShiftWhileDriving) {
     GameScene s;
+    s.startRun();
     auto& road = s.road();
     Object& car = s.object("PLAYER_VEHICLE");
     Object& camera = s.object("Main Camera");
@@ -134,12 +145,12 @@ TEST(GameSceneRoad, EndlessRoadAndOriginShiftWhileDriving) {
     }
     EXPECT_EQ(shifts, 1);
     // Speed from 5, +1 every 4 s.
-    EXPECT_NEAR(s.driver().movementSpeed, 5 + 60 / 4.0 + 1 / 120.0, 0.01);
+    EXPECT_NEAR(s.driver().movementSpeed, 5 + 60 / 4.0, 0.01);
 }
 
 TEST(GameSceneRoad, BrakePadHeldAndReleased) {
     GameScene s;
-    s.frames(30);
+    s.startRun();
     Object& button = s.object("breakButton");
     button.setActive(true);  // shown by a pick-up point or a light in the full game
     s.frames(1);             // on screen from its first frame
@@ -168,7 +179,7 @@ TEST(GameSceneRoad, StateFields) {
     EXPECT_EQ(st["car.y"], "0.5");
     EXPECT_EQ(st["lane"], "2");
     EXPECT_EQ(st["max_speed"], "40");
-    EXPECT_EQ(st["game_over"], "false");
+    EXPECT_EQ(st["game_over"], "true");
     EXPECT_EQ(st["clear_lane"], "2");
     EXPECT_EQ(st["speedlines"], "true");
 }
@@ -181,6 +192,7 @@ TEST(GameSceneRoad, StateFields) {
 // allocation anywhere in the scene's components would show in those frames.
 TEST(GameSceneRoad, SteadyFramesAllocateNothing) {
     GameScene s;
+    s.startRun();
     auto& d = s.driver();
     d.movementSpeed = 40;
     s.frames(300);  // the physics lists grow to the road's size in the first seconds

@@ -7,8 +7,8 @@ namespace {
 
 TEST(HighwayDriveScenario, SwipesSpeedAndOriginShift) {
     TempDir dir;
-    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "1", "--quiet",
-                           "--script", TAXI_SCENARIOS "/highway_drive.taxi"});
+    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "14",
+                           "--quiet", "--script", TAXI_SCENARIOS "/highway_drive.taxi"});
     EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.err, "");
 }

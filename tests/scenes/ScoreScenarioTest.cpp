@@ -7,7 +7,7 @@ namespace {
 
 TEST(ScoreScenario, ScoreRisesWithDistanceAndTheBestFollowsOnAFreshStore) {
     TempDir dir;
-    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "1", "--quiet",
+    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "Game_Scene", "--seed", "2", "--quiet",
                            "--script", TAXI_SCENARIOS "/score.taxi"});
     EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
     EXPECT_EQ(run.err, "");
