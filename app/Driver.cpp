@@ -112,12 +112,14 @@ bool Driver::query(const std::string& name, const std::vector<std::string>& args
                    std::vector<std::string>& lines, std::string& error) {
     Engine& e = *engine_;
     auto objectArg = [&](size_t i) -> Object* {
-        Object* o = i < args.size() ? e.find(args[i], true) : nullptr;
+        Object* o = i < args.size() ? e.find(args[i]) : nullptr;
+        if (!o && i < args.size()) o = e.find(args[i], true);
         if (!o) error = noObject(i < args.size() ? args[i] : "");
         return o;
     };
     if (name == "active") {
-        Object* o = e.find(args[0], true);
+        Object* o = e.find(args[0]);
+        if (!o) o = e.find(args[0], true);
         lines.push_back(Records::formatRecord("active", args[0],
                                               o ? (o->activeInHierarchy() ? "true" : "false") : "absent"));
         return true;
@@ -330,7 +332,11 @@ int Driver::execute(const Command& c) {
     }
     // Input: what is fed here is seen from the next frame on.
     Input& input = e.input();
-    auto control = [&](const std::string& nm) -> Object* { return e.find(nm, true); };
+    // A shown object of that name first; a hidden one only so that its refusal can be told.
+    auto control = [&](const std::string& nm) -> Object* {
+        Object* o = e.find(nm);
+        return o ? o : e.find(nm, true);
+    };
     auto pointerResult = [&](bool ok, const std::string& err) { return ok ? -1 : fail(kExitUsage, err); };
     std::string err;
     if (n == "press" || n == "down" || n == "up" || n == "pedal" || n == "text" || n == "slider" ||

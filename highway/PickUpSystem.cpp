@@ -89,6 +89,8 @@ void PickUpSystem::onTriggerEnter(Collider& other) {
         setPrompt("TAP!");
         used = false;
         pickUpPoint = other.object().parent();
+        // Back inside a point it had left: that point's pending hide no longer applies.
+        std::erase_if(leftPoints_, [this](const LeftPoint& l) { return l.point.get() == pickUpPoint.get(); });
         EnterPassengerCollect.invoke();
         if (require(currencySystem, "PickUpSystem: currencySystem")) {
             currencySystem->run_amount =

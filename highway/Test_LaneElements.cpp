@@ -118,7 +118,9 @@ void Test_LaneElements::swapScenery() {
     if (s <= ScoreThreshold || SceneryTemplates.empty() || !SceneryParentObject) return;
 
     Object& parent = *SceneryParentObject;
-    for (Transform* child : parent.transform().children()) engine().destroy(child->object());
+    // A copy: between frames a destroy takes effect at once and shortens the list being walked.
+    const std::vector<Transform*> children = parent.transform().children();
+    for (Transform* child : children) engine().destroy(child->object());
     if (SceneryTemplateIndex < 0 || size_t(SceneryTemplateIndex) >= SceneryTemplates.size())
         SceneryTemplateIndex = 0;
     engine().instantiate(SceneryTemplates[size_t(SceneryTemplateIndex)],

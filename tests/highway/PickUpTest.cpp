@@ -306,6 +306,20 @@ TEST(PickUpPoint, TheDelayedHideTakesThePointLeftNotTheOneEnteredSince) {
     EXPECT_FALSE(f.points[1]->activeSelf());
 }
 
+TEST(PickUpPoint, APointEnteredAgainBeforeItsHideStaysShown) {
+    PickUpFixture f;
+    f.enter(*f.points[0]);
+    f.moveTo({0, 0.5f, 25});  // left it
+    f.wait(0.2);
+    f.enter(*f.points[0]);  // back inside within the 0.5 s
+    f.wait(0.6);
+    EXPECT_TRUE(f.points[0]->activeSelf());
+    EXPECT_TRUE(f.shown());
+    f.driver->BreakPadDown();
+    f.frames(2);
+    EXPECT_EQ(f.pickUps->passengerCount, 1);
+}
+
 // --- traffic lights --------------------------------------------------------------------------
 
 TEST(TrafficLight, ARedHeldTurnsGreenAndCountsAsAGreenLightWithoutAChase) {
