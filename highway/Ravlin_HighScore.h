@@ -1,42 +1,16 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Component.h"
-
-class ParticleEffect;
-class TestCharacterController;
-class Text;
+#include "highway/Test_HighScore.h"
 
 /// A second distance score of the same shape as Test_HighScore: the same per-frame step against
 /// the stored best "HighScore" and the same reset, but its record effect grants no experience.
 /// Nothing else refers to it; the highway scene doesn't carry it.
-class Ravlin_HighScore : public Component {
+class Ravlin_HighScore : public Test_HighScore {
 public:
-    /// The distance score with its fraction; 0 at scene start and after ResetScore.
-    float score = 0;
+    Ravlin_HighScore() : Test_HighScore(false, "Ravlin_HighScore") {}
     /// The best held against: "HighScore" at the first frame and at ResetScore; follows
     /// scoreInt while the run is at or above it.
-    int highScore = 0;
-    /// `score` truncated toward zero.
-    int scoreInt = 0;
-    /// Shows scoreInt in decimal (scene).
-    Handle<Text> CurrentScore;
-    /// The record effect (scene).
-    Handle<ParticleEffect> HighRunEffect;
-    /// The driver of the object tagged "Player", found at the first frame.
-    Handle<TestCharacterController> controller;
+    int& highScore = highScoreSwiping;
 
-    /// Label colour of a record run: red 255, green 203, blue 0, opaque.
-    static constexpr Color recordColour{1.0f, 0.7960784f, 0.0f, 1.0f};
-
-    /// highScore = stored "HighScore", the label white, the effect stopped, score and scoreInt 0.
-    void ResetScore();
-
-protected:
-    void onCreate() override;  // registers ResetScore as an operation
-    void onStart() override;   // finds the controller, reads the best
-    /// The score step, then the label shows scoreInt.
-    void onUpdate() override;
-
-private:
-    void HighScore();
+    /// Writes no `state` fields: the scene's score is Test_HighScore's.
+    void writeState(StateWriter&) const override {}
 };

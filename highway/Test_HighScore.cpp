@@ -32,11 +32,11 @@ void Test_HighScore::onStart() {
 
 void Test_HighScore::onUpdate() {
     HighScore();
-    if (require(CurrentScore, "Test_HighScore: CurrentScore")) CurrentScore->text = std::to_string(scoreInt);
+    if (present(CurrentScore, "CurrentScore")) CurrentScore->text = std::to_string(scoreInt);
 }
 
 void Test_HighScore::HighScore() {
-    if (!require(controller, "Test_HighScore: the TestCharacterController of the \"Player\"")) return;
+    if (!present(controller, "the TestCharacterController of the \"Player\"")) return;
     if (controller->game_over) return;
     // The game's 32-bit steps, one at a time: product, division, sum.
     const float driven = engine().time().deltaTime * controller->movementSpeed;
@@ -45,24 +45,24 @@ void Test_HighScore::HighScore() {
     scoreInt = truncated(score);
     if (scoreInt < highScoreSwiping) return;
 
-    if (require(HighRunEffect, "Test_HighScore: HighRunEffect") && !HighRunEffect->isPlaying()) {
+    if (present(HighRunEffect, "HighRunEffect") && !HighRunEffect->isPlaying()) {
         HighRunEffect->play();
         // The grant comes with a start of the effect: an effect that can't play (hidden) would
         // otherwise pay 50 points in every frame of the record run.
-        if (HighRunEffect->isPlaying() &&
-            require(PlayerLevelSystem::PLSinstance, "Test_HighScore: the experience service"))
+        if (grantsExperience_ && HighRunEffect->isPlaying() &&
+            present(PlayerLevelSystem::PLSinstance, "the experience service"))
             PlayerLevelSystem::PLSinstance->AddXP(50);
     }
     highScoreSwiping = scoreInt;
     // Unchanged values cost no write: the store skips them, so this stays cheap between points.
     engine().store().setInt("HighScore", highScoreSwiping);
-    if (require(CurrentScore, "Test_HighScore: CurrentScore")) CurrentScore->color = recordColour;
+    if (present(CurrentScore, "CurrentScore")) CurrentScore->color = recordColour;
 }
 
 void Test_HighScore::ResetScore() {
     highScoreSwiping = engine().store().getInt("HighScore");
-    if (require(CurrentScore, "Test_HighScore: CurrentScore")) CurrentScore->color = Color::white();
-    if (require(HighRunEffect, "Test_HighScore: HighRunEffect")) HighRunEffect->stop();
+    if (present(CurrentScore, "CurrentScore")) CurrentScore->color = Color::white();
+    if (present(HighRunEffect, "HighRunEffect")) HighRunEffect->stop();
     score = 0;
     scoreInt = 0;
 }
