@@ -26,6 +26,13 @@ using AbilityType = AbilitySystem::AbilityType;
 
 enum class Duration { None, Speed, Armour, Double };
 
+// A stored duration that is no finite number reads as a missing one (0): a NaN end would never
+// come, and an endless boost or shield would leave the car unable to crash, across restarts too.
+float storedDuration(const Store& store, const char* key) {
+    const float seconds = store.getFloat(key);
+    return std::isfinite(seconds) ? seconds : 0.0f;
+}
+
 // One row of the cars' abilities.
 struct CarAbility {
     AbilityType type;
@@ -111,13 +118,13 @@ void AbilitySystem::onStart() {
         CanSpawnPickup = true;
         switch (row->duration) {
             case Duration::Speed:
-                SpeedAbilityTimer = store.getFloat("Ability_Speed");
+                SpeedAbilityTimer = storedDuration(store, "Ability_Speed");
                 break;
             case Duration::Armour:
-                ArmourAbiltyTimer = store.getFloat("Ability_Armour");
+                ArmourAbiltyTimer = storedDuration(store, "Ability_Armour");
                 break;
             case Duration::Double:
-                DoubleCoinAbilityTimer = store.getFloat("Ability_Double");
+                DoubleCoinAbilityTimer = storedDuration(store, "Ability_Double");
                 break;
             case Duration::None:
                 break;

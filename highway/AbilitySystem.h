@@ -16,10 +16,11 @@ class Text;
 /// The car's ability on the highway, on the player's car beside the driver, the coins and the
 /// pick-up component. The stored car index "ActiveCar" (int) picks the ability at the first
 /// frame; it starts when the car takes a pickup tagged "AbilityPickup" and lasts the stored
-/// duration ("Ability_Speed", "Ability_Armour", "Ability_Double", float seconds, 0 while the
-/// garage has never written them). Boost and shield switch off collisions between `carLayer`
-/// and `obstructionLayer`, an engine-wide switch that this component switches on again at its
-/// end, at its first frame and when it is destroyed, so no later scene inherits it.
+/// duration ("Ability_Speed", "Ability_Armour", "Ability_Double", float seconds; 0 while the
+/// garage has never written them, and 0 for a value of another type or no finite number).
+/// Boost and shield switch off collisions between `carLayer` and `obstructionLayer`, an
+/// engine-wide switch that this component switches on again at its end, at its first frame and
+/// when it is destroyed, so no later scene inherits it.
 class AbilitySystem : public Component {
 public:
     enum class AbilityType {

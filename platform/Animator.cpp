@@ -3,14 +3,20 @@
 #include <algorithm>
 
 void Animator::setTrigger(std::string_view name) {
-    // The record keeps the latest triggers only, so a long run doesn't grow it without end.
-    if (fired_.size() >= kFiredKept) fired_.erase(fired_.begin());
-    fired_.emplace_back(name);
+    // The record keeps the latest triggers only, so a long run doesn't grow it without end; once
+    // it is full the oldest entry's text is reused for the newest, so firing allocates nothing.
+    if (fired_.size() >= kFiredKept) {
+        std::rotate(fired_.begin(), fired_.begin() + 1, fired_.end());
+        fired_.back().assign(name);
+    } else {
+        fired_.emplace_back(name);
+    }
     if (auto it = firedCounts_.find(name); it != firedCounts_.end())
         ++it->second;
     else
         firedCounts_.emplace(std::string(name), 1);
-    triggers_.emplace(name);
+    // A set's emplace builds its node before it looks, so a trigger already set is looked up first.
+    if (triggers_.find(name) == triggers_.end()) triggers_.emplace(name);
     settle();
 }
 

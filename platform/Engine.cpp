@@ -420,6 +420,7 @@ void Engine::destroyNow(Object& o) {
     }
     if (o.transform_.parent_) std::erase(o.transform_.parent_->children_, &o.transform_);
     o.transform_.parent_ = nullptr;
+    o.transform_.touch();
     o.markDead();
 }
 
@@ -429,24 +430,28 @@ void Engine::finishDestroys() {
             if (t.object && t.due <= time_.time + 1e-6) destroy(*t.object);
         std::erase_if(timedDestroys_, [this](auto& t) { return !t.object || t.due <= time_.time + 1e-6; });
     }
+    // The queues are swapped with scratch lists, not moved out, so that both keep their capacity
+    // and a frame that destroys something allocates nothing for the queueing.
     if (!componentDestroyQueue_.empty()) {
-        auto queue = std::move(componentDestroyQueue_);
+        componentDestroyScratch_.swap(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         inFrame_ = false;
-        for (auto& [o, c] : queue)
+        for (auto& [o, c] : componentDestroyScratch_)
             for (auto& owned : o->components_)
                 if (owned.get() == c && c->alive()) {
                     destroy(*c);
                     break;
                 }
+        componentDestroyScratch_.clear();
         inFrame_ = true;
     }
     if (destroyQueue_.empty()) return;
     // A destroyed object's onDestroy may destroy more; keep going until none are left.
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
+        destroyScratch_.swap(destroyQueue_);
         destroyQueue_.clear();
-        for (Object* o : queue) destroyNow(*o);
+        for (Object* o : destroyScratch_) destroyNow(*o);
+        destroyScratch_.clear();
     }
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }

@@ -226,7 +226,9 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyQueue_;
+    std::vector<Object*> destroyScratch_;
     std::vector<std::pair<Object*, Component*>> componentDestroyQueue_;
+    std::vector<std::pair<Object*, Component*>> componentDestroyScratch_;
     std::vector<TimedDestroy> timedDestroys_;
 
     std::vector<PendingInvoke> invokes_;

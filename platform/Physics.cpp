@@ -20,12 +20,8 @@ bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 Vec3 minVec(Vec3 a, Vec3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 Vec3 maxVec(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 
-// Destroyed, or under a destroyed ancestor (the object's own flag covers only the first).
-bool goingAway(const Object& o) {
-    for (const Object* p = &o; p; p = p->parent())
-        if (p->destroyPending()) return true;
-    return false;
-}
+// Destroyed, or under a destroyed ancestor (the object's flag follows its ancestors).
+bool goingAway(const Object& o) { return o.destroyPending(); }
 
 int cellIndex(float v) {
     float c = std::floor(v / kCellSize);
@@ -344,12 +340,18 @@ void Physics::refreshColliders(float dt) {
         Vec3 dims = c.kind_ == Collider::Kind::Box ? static_cast<const BoxCollider&>(c).size
                                                    : Vec3{static_cast<const SphereCollider&>(c).radius, 0, 0};
         bool root = !t.parent();
-        if (root && e.rootPose && !all && !e.retest && t.localPosition() == e.localPosition &&
-            t.localRotation() == e.localRotation && t.localScale() == e.localScale && dims == e.dims &&
-            c.center == e.shapeCentre && layer == e.layer && trigger == e.trigger) {
+        const uint64_t stamp = t.chainStamp();
+        // Unchanged since its shape was last computed: nothing on its chain was set (most of the
+        // road's content under a still segment), or a root set to the values it already had.
+        if (e.poseKnown && !all && !e.retest && dims == e.dims && c.center == e.shapeCentre &&
+            layer == e.layer && trigger == e.trigger &&
+            (stamp == e.poseStamp ||
+             (root && e.rootPose && t.localPosition() == e.localPosition &&
+              t.localRotation() == e.localRotation && t.localScale() == e.localScale))) {
             e.velocity = {};
             continue;
         }
+        e.poseKnown = false;
         e.rootPose = false;
         Shape s = shapeOf(c);
         if (!finite(s.centre) || !finite(s.half) || !std::isfinite(s.radius) ||
@@ -366,13 +368,15 @@ void Physics::refreshColliders(float dt) {
             continue;
         }
         e.badPoseLogged = false;
+        e.poseKnown = true;
+        e.poseStamp = stamp;
+        e.dims = dims;
+        e.shapeCentre = c.center;
         if (root) {
             e.rootPose = true;
             e.localPosition = t.localPosition();
             e.localRotation = t.localRotation();
             e.localScale = t.localScale();
-            e.dims = dims;
-            e.shapeCentre = c.center;
         }
         e.velocity = e.inWorld ? (s.centre - e.lastCentre) / dt : Vec3{};
         e.lastCentre = s.centre;

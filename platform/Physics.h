@@ -122,10 +122,14 @@ private:
         Vec3 axes[3];
         Vec3 lastCentre;
         bool aligned = false;  // a box whose axes lie along the world's: its bounds are the box
-        // For an object without a parent: what the shape was computed from, so that an unchanged
-        // one is known without computing it again.
+        // What the shape was last computed from, so that an unchanged one is known without
+        // computing it again: the transform chain's change stamp and the collider's own values,
+        // and for an object without a parent its local pose too.
+        bool poseKnown = false;
+        uint64_t poseStamp = 0;
+        Vec3 dims, shapeCentre;
         bool rootPose = false;
-        Vec3 localPosition, localScale, dims, shapeCentre;
+        Vec3 localPosition, localScale;
         Quat localRotation;
         Vec3 velocity;                             // centre movement over the last step
         bool retest = false;                       // its body changed: test it again although it did not move

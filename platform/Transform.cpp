@@ -21,6 +21,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    touch();
     if (keepWorld) {
         setPosition(wp);
         setRotation(wr);
@@ -47,11 +48,11 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world);
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,8 @@ class Object;
 
 /// Position, rotation and scale of an object, relative to its parent (local) or to the world.
 /// World values are derived from the parent chain each time they are read.
+/// Every change of a local value or of the parent takes a new change stamp from one
+/// process-wide counter, so a reader can tell cheaply that nothing up a chain has changed.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -29,10 +32,19 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q;
+        touch();
+    }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -45,7 +57,7 @@ public:
     /// Moves by `delta` in world space.
     void translate(Vec3 delta) { setPosition(position() + delta); }
     /// Rotates by Euler degrees about the local axes.
-    void rotate(Vec3 degrees) { localRotation_ = localRotation_ * Quat::euler(degrees); }
+    void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::euler(degrees)); }
     void setPositionAndRotation(Vec3 p, Quat q) {
         setPosition(p);
         setRotation(q);
@@ -61,8 +73,22 @@ public:
     /// A descendant by name, or by a path of names ("A/B"); nullptr when none.
     Transform* find(std::string_view path) const;
 
+    /// The newest change stamp along the chain from this transform to its root. It differs from
+    /// an earlier reading whenever a local value or a parent anywhere on the chain was set since
+    /// (setting a value it already had counts too), so an equal reading means the world pose is
+    /// exactly as it was then.
+    uint64_t chainStamp() const {
+        uint64_t newest = changed_;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            newest = p->changed_ > newest ? p->changed_ : newest;
+        return newest;
+    }
+
 private:
     friend class Engine;
+    void touch() { changed_ = ++lastChange_; }
+    static inline uint64_t lastChange_ = 0;  // one thread: see Engine
+    uint64_t changed_ = ++lastChange_;
     Object& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

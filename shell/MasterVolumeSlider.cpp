@@ -19,7 +19,7 @@ void MasterVolumeSlider::onStart() {
     if (!require(_slider, "MasterVolumeSlider: the slider")) return;
     // Missing after a data wipe too, once the sound manager has had its only first frame: read
     // as 0 it would silence the game from the next scene on.
-    _slider->setValue(engine().store().getFloat("SavedVolume", 1.0f));
+    _slider->setValue(SoundManager::storedVolume(engine().store()));
     applyVolume(_slider->value());
     Handle<MasterVolumeSlider> self(this);
     _slider->onValueChanged.addListener([self](float value) {

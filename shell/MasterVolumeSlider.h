@@ -16,8 +16,9 @@ public:
     void SaveSound();
 
 protected:
-    /// Sets the slider to stored "SavedVolume" (clamped by the slider; a missing key reads as
-    /// 1.0, as it does for the sound manager), applies the slider's value as the master volume,
+    /// Sets the slider to stored "SavedVolume" as the sound manager reads it (missing, of another
+    /// type or no finite number: 1.0), clamped by the slider, applies the slider's value as the
+    /// master volume,
     /// and from then on applies each change of the slider without storing it.
     void onStart() override;
 };

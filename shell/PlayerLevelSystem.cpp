@@ -15,6 +15,9 @@ namespace {
 // Stored values can be anything a file holds; sums stay in range instead of wrapping.
 int clampToInt(int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
 
+// The threshold of the first level, stored at a first launch.
+constexpr int kFirstThreshold = 20;
+
 }  // namespace
 
 void PlayerLevelSystem::onCreate() {
@@ -31,10 +34,12 @@ void PlayerLevelSystem::onCreate() {
     PlayerCurrentXP = store.getInt("CurrentXP");
     PlayerLevel = store.getInt("PlayerLevel");
     if (!store.hasKey("XPtoNextLevel")) {
-        XPtoNextLevel = 20;
+        XPtoNextLevel = kFirstThreshold;
         store.setInt("XPtoNextLevel", XPtoNextLevel);
     } else {
-        XPtoNextLevel = store.getInt("XPtoNextLevel");
+        // Read as 0, a threshold stored as another type would level the player up at every
+        // grant; it reads as the first threshold instead, and the stored entry is left as it is.
+        XPtoNextLevel = store.getInt("XPtoNextLevel", kFirstThreshold);
     }
 }
 

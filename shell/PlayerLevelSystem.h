@@ -8,7 +8,9 @@ class XPNotice;
 /// The process-wide experience-and-level service: every experience grant goes through AddXP.
 /// A grant stores the new total at once, shows a floating notice under the "MainCNV" canvas and,
 /// when the total reaches the threshold, raises the level by one and keeps the excess.
-/// Stored keys (integers): "CurrentXP", "PlayerLevel", "XPtoNextLevel".
+/// Stored keys (integers): "CurrentXP", "PlayerLevel", "XPtoNextLevel". A key missing or stored
+/// as another type reads as 0, except the threshold "XPtoNextLevel": missing, it is stored as 20
+/// (a first launch); stored as another type, it reads as 20 and is left as it is.
 class PlayerLevelSystem : public Component {
 public:
     /// The live service. Set by the first instance when it is created and never cleared; a

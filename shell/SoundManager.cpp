@@ -1,11 +1,20 @@
 #include "shell/SoundManager.h"
 
+#include <cmath>
+
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "shell/MusicControlls.h"
 
 Handle<SoundManager> SoundManager::Instance;
+
+float SoundManager::storedVolume(const Store& store) {
+    // A value stored with another type, or one that is no number (the audio service would take
+    // NaN as silence), reads as full volume rather than as silence. The entry is left as it is.
+    const float volume = store.getFloat("SavedVolume", 1.0f);
+    return std::isfinite(volume) ? volume : 1.0f;
+}
 
 void SoundManager::onCreate() {
     if (Instance) {
@@ -24,8 +33,7 @@ void SoundManager::onStart() {
     if (require(_effectsSource, "SoundManager: the effects source"))
         _effectsSource->setMute(store.getInt("EffectsVol") == 1);
     if (!store.hasKey("SavedVolume")) store.setFloat("SavedVolume", 1.0f);
-    // A value stored with another type reads as full volume rather than as silence.
-    ChangeMasterVolume(store.getFloat("SavedVolume", 1.0f));
+    ChangeMasterVolume(storedVolume(store));
 }
 
 void SoundManager::PlaySound(std::string_view clip) {

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 
 class AudioSource;
+class Store;
 
 /// The process-wide audio service: the effects source on which every sound effect is played,
 /// the engine-wide master volume, and the effects mute. The first instance lives until the
@@ -29,6 +30,9 @@ public:
     void ChangeMasterVolume(float value);
     /// Flips the effects source's mute. Not stored.
     void ToggleEffects();
+    /// The stored "SavedVolume"; 1.0 when it is missing, stored as another type or no finite
+    /// number (range is left to the audio service, which clamps it to [0, 1]).
+    static float storedVolume(const Store& store);
 
     /// `volume` (master volume), `effects` (on/off: the live effects mute) and `music` (on while
     /// the scene's music track plays): the live instance only.
@@ -39,7 +43,7 @@ protected:
     /// instance exists, removes this copy's object; a copy takes no further part.
     void onCreate() override;
     /// Applies the stored effects mute, writes "SavedVolume" as 1.0 when it is missing, then
-    /// applies "SavedVolume" as the master volume. Runs once per launch, since the live
+    /// applies storedVolume() as the master volume. Runs once per launch, since the live
     /// instance outlives its scene.
     void onStart() override;
 
