@@ -1,8 +1,9 @@
 // A seeded 10-minute highway run on a store file, as a player would drive it: play from the home
-// screen, steer into each segment's open lane with swipes, restart from the end screen after
-// every crash. Timed end to end, with every frame timed and sorted by what happened in it, and
-// single frames of each kind: a steady frame, a refill (a segment hand-off), an origin shift and
-// a frame that writes to the store.
+// screen, swipe toward each segment's open lane and around what blocks the car's own, restart
+// from the end screen after every crash. Timed end to end (scene load and the script's own looks
+// at the road included), with every frame also timed on its own and sorted by what happened in
+// it; and single frames of each kind: a steady frame, a refill (a segment hand-off), an origin
+// shift and a frame whose only event is a store write.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -37,7 +38,6 @@ constexpr int kRunFrames = 18000;  // 10 minutes at 30 fps
 constexpr double kRunSeconds = kRunFrames * kFrame;
 constexpr uint64_t kSeed = 1;
 constexpr float kLaneWidth = 2.5f;
-constexpr float kSegmentLength = 20;
 // A segment's obstacles stand at local z -4 to 7 and are a unit deep or a 4-unit car long; the
 // player's car is 4 long. The car steers for the first segment whose obstacle band it hasn't
 // left yet.
@@ -179,9 +179,8 @@ public:
     double distance() const { return distance_; }
 
 private:
-    // The script: play once the home screen takes it, restart once the end screen does, and a
-    // swipe toward the open lane of the segment ahead whenever the car isn't there and no lane
-    // change or swipe is under way.
+    // The script: play once the home screen takes it, restart once the end screen does, and
+    // while driving, when no lane change or swipe is under way, the swipe chooseLaneChange picks.
     unsigned feed() {
         Pointer& pointer = engine_.input().pointer();
         if (!played_) {

@@ -430,23 +430,24 @@ void Engine::finishDestroys() {
             if (t.object && t.due <= time_.time + 1e-6) destroy(*t.object);
         std::erase_if(timedDestroys_, [this](auto& t) { return !t.object || t.due <= time_.time + 1e-6; });
     }
-    // The queues are swapped with scratch lists, not moved out, so that both keep their capacity
-    // and a frame that destroys something allocates nothing for the queueing.
     if (!componentDestroyQueue_.empty()) {
-        componentDestroyScratch_.swap(componentDestroyQueue_);
+        // Moved out: with inFrame_ off, an onDestroy that builds may come back here.
+        auto queue = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         inFrame_ = false;
-        for (auto& [o, c] : componentDestroyScratch_)
+        for (auto& [o, c] : queue)
             for (auto& owned : o->components_)
                 if (owned.get() == c && c->alive()) {
                     destroy(*c);
                     break;
                 }
-        componentDestroyScratch_.clear();
         inFrame_ = true;
     }
     if (destroyQueue_.empty()) return;
-    // A destroyed object's onDestroy may destroy more; keep going until none are left.
+    // A destroyed object's onDestroy may destroy more; keep going until none are left. The queue
+    // is swapped with a scratch list rather than moved out, so that both keep their capacity and
+    // a frame that destroys objects allocates nothing for it (inFrame_ stays on, so nothing
+    // comes back here meanwhile).
     while (!destroyQueue_.empty()) {
         destroyScratch_.swap(destroyQueue_);
         destroyQueue_.clear();

@@ -228,7 +228,6 @@ private:
     std::vector<Object*> destroyQueue_;
     std::vector<Object*> destroyScratch_;
     std::vector<std::pair<Object*, Component*>> componentDestroyQueue_;
-    std::vector<std::pair<Object*, Component*>> componentDestroyScratch_;
     std::vector<TimedDestroy> timedDestroys_;
 
     std::vector<PendingInvoke> invokes_;

@@ -1,6 +1,7 @@
 // Lifecycle order, time, delayed calls, routines, destruction and scene loads.
 #include <gtest/gtest.h>
 
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -320,6 +321,46 @@ TEST(EngineFrames, ASteadyFrameAllocatesNothing) {
     CountAllocations counter;
     for (int i = 0; i < 30; ++i) engine.frame(1.0 / 30);
     EXPECT_EQ(counter.count(), 0);
+}
+
+namespace {
+// Every frame: starts a routine that waits a frame, fires a long-named trigger, destroys an object.
+struct Churn : Component {
+    Animator* animator = nullptr;
+    std::vector<Handle<Object>> doomed;
+    int fired = 0;
+    Routine waitAFrame() { co_await Wait::frame(); }
+    void onUpdate() override {
+        startRoutine(waitAFrame());
+        animator->setTrigger(++fired % 2 ? "isSwervingRight 0" : "isSwervingLeft 0");
+        if (!doomed.empty()) {
+            if (Object* o = doomed.back().get()) engine().destroy(*o);
+            doomed.pop_back();
+        }
+    }
+};
+}  // namespace
+
+// What a highway frame does now and then costs no allocation once the engine has warmed up:
+// routine frames are reused, the animator's record of the latest triggers reuses its texts, and
+// the destroy queue keeps its capacity.
+TEST(EngineFrames, RoutinesTriggersAndDestructionAllocateNothingOnceWarm) {
+    Engine engine;
+    Object& car = engine.createObject("Car");
+    auto& animator = car.addComponent<Animator>("Driving");
+    auto& churn = car.addComponent<Churn>();
+    churn.animator = &animator;
+    for (int i = 0; i < 200; ++i) churn.doomed.push_back(engine.createObject("Doomed"));
+    for (int i = 0; i < 100; ++i) engine.frame(1.0 / 30);
+    CountAllocations counter;
+    for (int i = 0; i < 60; ++i) engine.frame(1.0 / 30);
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(animator.fired().size(), Animator::kFiredKept) << "the latest only";
+    EXPECT_EQ(animator.fired().back(), "isSwervingLeft 0");
+    EXPECT_EQ(animator.fired().front(), "isSwervingRight 0");
+    EXPECT_EQ(animator.firedCount("isSwervingLeft 0") + animator.firedCount("isSwervingRight 0"),
+              churn.fired);
+    EXPECT_EQ(engine.objects().size(), 201u - 160u) << "one destroyed in each frame";
 }
 
 namespace {

@@ -587,6 +587,75 @@ TEST(Physics, LongDriveThroughLargeAndSmallTriggers) {
     EXPECT_EQ(rec(car).exits, 8);
 }
 
+// A collider under parents is tested again whenever anything up its chain changes, however it
+// changes, and keeps its contacts when only something beside it does. (Colliders whose chain is
+// left alone are not recomputed, so each kind of change must be noticed.)
+TEST(Physics, ChildCollidersFollowEveryChangeUpTheirChain) {
+    struct Chain {
+        Object &top, &middle, &coin, &sibling, &elsewhere;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Chain&)> change;
+        int exits;  // the coin starts on the car; 1 when the change takes it away
+    } cases[] = {
+        {"the root moved",
+         [](Chain& p) {
+             p.top.transform().setPosition({0, 0, 50});
+         },
+         1},
+        {"the parent moved",
+         [](Chain& p) {
+             p.middle.transform().setLocalPosition({-10, 0, 50});
+         },
+         1},
+        {"the parent turned",
+         [](Chain& p) {
+             p.middle.transform().setLocalEulerAngles({0, 180, 0});
+         },
+         1},
+        {"the parent scaled",
+         [](Chain& p) {
+             p.middle.transform().setLocalScale({3, 3, 3});
+         },
+         1},
+        {"the coin moved to another parent",
+         [](Chain& p) { p.coin.transform().setParent(&p.elsewhere.transform(), false); }, 1},
+        {"only a sibling moved",
+         [](Chain& p) {
+             p.sibling.transform().setLocalPosition({0, 0, 50});
+         },
+         0},
+        {"the root set to where it was",
+         [](Chain& p) {
+             p.top.transform().setPosition({0, 0, 0});
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.make("Car", {0, 0, 0}, Parts::Solid, Body::Kinematic);
+        Object& top = w.engine.createObject("Top");
+        Object& middle = w.engine.createObject("Middle", &top);
+        middle.transform().setLocalPosition({-10, 0, 0});
+        Object& coin = w.engine.createObject("Coin", &middle);
+        coin.transform().setLocalPosition({10, 0, 0});  // on the car
+        coin.addComponent<Recorder>();
+        coin.addComponent<BoxCollider>().isTrigger = true;
+        Object& sibling = w.engine.createObject("Sibling", &top);
+        sibling.addComponent<BoxCollider>().isTrigger = true;
+        Object& elsewhere = w.engine.createObject("Elsewhere");
+        elsewhere.transform().setPosition({0, 0, 50});
+        w.frames(2);
+        ASSERT_EQ(rec(coin).enters, 1) << c.what;
+        Chain parts{top, middle, coin, sibling, elsewhere};
+        c.change(parts);
+        w.frames(2);
+        EXPECT_EQ(rec(coin).exits, c.exits) << c.what;
+        EXPECT_EQ(rec(coin).enters, 1) << c.what;
+    }
+}
+
 TEST(Physics, SteadyStepAllocatesNothing) {
     // 450 static boxes along a road (a third of them triggers), 50 kinematic cars looping over it.
     World w;
