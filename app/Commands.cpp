@@ -293,8 +293,10 @@ std::string helpText() {
     std::string text =
         "usage: taxi [--store PATH] [--scene NAME] [--seed N] [--fps N] [--script FILE|-] [--quiet]\n"
         "            [--signin ok|STATUS] [--platform NAME] [--help]\n"
+        "       taxi play [--store PATH] [--scene NAME] [--seed N] [--signin ok|STATUS]\n"
         "\n"
         "Runs the game headless: without --script, a short built-in highway demo.\n"
+        "`taxi play` draws the highway run in the terminal and takes the keys live.\n"
         "\n"
         "options:\n"
         "  --store PATH        preference store (default ~/.local/share/taxi/prefs.db)\n"
