@@ -1,25 +1,5 @@
 #include "platform/MappedStore.h"
 
-#include <bit>
-
-namespace {
-
-bool sameValue(const Store::Entry& a, const Store::Entry& b) {
-    if (a.type != b.type) return false;
-    switch (a.type) {
-        case Store::Type::Int:
-            return a.ival == b.ival;
-        // Bit patterns, so that -0.0 replaces 0.0 and a NaN replaces another NaN payload.
-        case Store::Type::Float:
-            return std::bit_cast<uint32_t>(a.fval) == std::bit_cast<uint32_t>(b.fval);
-        case Store::Type::Text:
-            return a.sval == b.sval;
-    }
-    return false;
-}
-
-}  // namespace
-
 const Store::Entry* MappedStore::find(std::string_view key) const {
     auto it = values.find(key);
     return it != values.end() ? &it->second : nullptr;
@@ -56,7 +36,7 @@ void MappedStore::setString(std::string_view key, std::string_view value) {
 
 void MappedStore::put(Entry entry) {
     auto it = values.find(entry.key);
-    if (it != values.end() && sameValue(it->second, entry)) return;
+    if (it != values.end() && it->second.sameValue(entry)) return;
     saveEntry(entry);
     if (it != values.end()) {
         it->second = std::move(entry);

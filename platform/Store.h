@@ -27,6 +27,9 @@ public:
         int32_t ival = 0;
         float fval = 0;
         std::string sval;
+        /// Same type and value (the key is not compared); floats by bit pattern, so -0.0 differs
+        /// from 0.0 and a NaN equals only the same NaN.
+        bool sameValue(const Entry& other) const;
     };
 
     virtual ~Store() = default;

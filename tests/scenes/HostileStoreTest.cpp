@@ -4,7 +4,6 @@
 // store would not get as well (the file is reopened to check what was kept).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -42,20 +41,6 @@ Entries byKey(const std::vector<Store::Entry>& list) {
     Entries out;
     for (const auto& e : list) out.emplace(e.key, e);
     return out;
-}
-
-// Exactly the same entry: type, value, and a float's bits (so NaN equals the same NaN).
-bool same(const Store::Entry& a, const Store::Entry& b) {
-    if (a.type != b.type) return false;
-    switch (a.type) {
-        case Store::Type::Int:
-            return a.ival == b.ival;
-        case Store::Type::Float:
-            return std::bit_cast<uint32_t>(a.fval) == std::bit_cast<uint32_t>(b.fval);
-        case Store::Type::Text:
-            return a.sval == b.sval;
-    }
-    return false;
 }
 
 std::string describe(const Store::Entry& e) {
@@ -139,13 +124,13 @@ void expectNothingWrittenUnasked(OpenedOn& s, const std::string& what) {
         if (it == after.end())
             ADD_FAILURE() << what << ": \"" << key << "\" was deleted";
         else
-            EXPECT_TRUE(same(entry, it->second))
+            EXPECT_TRUE(entry.sameValue(it->second))
                 << what << ": \"" << key << "\" was " << describe(entry) << ", now " << describe(it->second);
     }
     for (const auto& [key, entry] : after) {
         if (before.count(key)) continue;
         auto d = firstRunDefaults().find(key);
-        EXPECT_TRUE(d != firstRunDefaults().end() && same(d->second, entry))
+        EXPECT_TRUE(d != firstRunDefaults().end() && d->second.sameValue(entry))
             << what << ": \"" << key << "\" = " << describe(entry) << " was written unasked";
     }
 }
