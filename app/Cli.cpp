@@ -33,7 +33,7 @@ struct Options {
 std::string defaultStorePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = (xdg && *xdg) ? std::filesystem::path(xdg)
+    std::filesystem::path base = (xdg && *xdg)     ? std::filesystem::path(xdg)
                                  : (home && *home) ? std::filesystem::path(home) / ".local" / "share"
                                                    : std::filesystem::path(".");
     return (base / "taxi" / "prefs.db").string();
@@ -73,7 +73,8 @@ int parseOptions(int argc, char** argv, Options& o, std::ostream& out, std::ostr
             }
             if (arg == "--fps") {
                 auto f = Commands::parseInt(v);
-                if (!f || *f < 1 || *f > 1000) return usage("--fps takes a whole number from 1 to 1000, not " + v);
+                if (!f || *f < 1 || *f > 1000)
+                    return usage("--fps takes a whole number from 1 to 1000, not " + v);
                 o.fps = *f;
             }
         } else {
@@ -135,7 +136,8 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     Engine engine(std::move(store), play ? &terminal.sink() : &driver.sink());
     driver.attach(engine);
     if (!engine.gameServices().setSignInOutcome(o.signin)) {
-        err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not " << o.signin << std::endl;
+        err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not " << o.signin
+            << std::endl;
         return kExitUsage;
     }
     engine.device().setPlatformName(o.platform);
@@ -144,8 +146,7 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     config.platformName = o.platform;
     registerScenes(engine, config);
 
-    uint64_t seed = o.seed ? *o.seed
-                           : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    uint64_t seed = o.seed ? *o.seed : uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     engine.random().setSeed(seed);
     if (!o.seed && !o.quiet) out << Records::formatRecord("seed", std::to_string(seed)) << '\n';
 

@@ -231,7 +231,8 @@ bool Driver::query(const std::string& name, const std::vector<std::string>& args
             if (!o->alive() || !o->activeInHierarchy()) continue;
             Button* b = o->getComponent<Button>();
             if (!b || !b->enabled() || !b->interactable) continue;
-            if (b->operations().empty()) lines.push_back(Records::formatRecord("button", o->path(), o->name()));
+            if (b->operations().empty())
+                lines.push_back(Records::formatRecord("button", o->path(), o->name()));
             for (auto& op : b->operations()) lines.push_back(Records::formatRecord("button", o->path(), op));
         }
         return true;
@@ -345,12 +346,14 @@ int Driver::execute(const Command& c) {
         if (!o) return fail(kExitUsage, noObject(a[0]));
         Pointer& p = input.pointer();
         if (n == "press") return pointerResult(p.press(*o, &err), err);
-        if (n == "down" || (n == "pedal" && a[1] == "down")) return pointerResult(p.pointerDown(*o, &err), err);
+        if (n == "down" || (n == "pedal" && a[1] == "down"))
+            return pointerResult(p.pointerDown(*o, &err), err);
         if (n == "up" || n == "pedal") return pointerResult(p.pointerUp(*o, &err), err);
         if (n == "text") return pointerResult(p.type(*o, a[1], &err), err);
         if (n == "slider") return pointerResult(p.slide(*o, *Commands::parseFloat(a[1]), &err), err);
         Color colour;
-        if (!parseHtmlColor("#" + a[1], colour)) return fail(kExitUsage, "picker takes RRGGBBAA, not " + a[1]);
+        if (!parseHtmlColor("#" + a[1], colour))
+            return fail(kExitUsage, "picker takes RRGGBBAA, not " + a[1]);
         return pointerResult(p.pick(*o, colour, &err), err);
     }
     if (n == "key" || n == "keydown" || n == "keyup") {
@@ -369,7 +372,8 @@ int Driver::execute(const Command& c) {
         size_t i = a.size() == 4 ? 1 : 0;
         int id = i ? *Commands::parseInt(a[0]) : 0;
         auto phase = touchPhaseFromWord(a[i]);
-        if (!input.touch(id, *phase, Vec2{*Commands::parseFloat(a[i + 1]), *Commands::parseFloat(a[i + 2])}, &err))
+        if (!input.touch(id, *phase, Vec2{*Commands::parseFloat(a[i + 1]), *Commands::parseFloat(a[i + 2])},
+                         &err))
             return fail(kExitUsage, err);
         return -1;
     }

@@ -23,8 +23,8 @@ void BM_EngineFrame1000x3(benchmark::State& state) {
     }
     engine.frame(1.0 / 30);
     for (auto _ : state) engine.frame(1.0 / 30);
-    state.counters["ns_per_component_update"] =
-        benchmark::Counter(double(state.iterations()) * 3000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component_update"] = benchmark::Counter(
+        double(state.iterations()) * 3000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame1000x3)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -7,10 +7,10 @@
 #include "highway/AbilitySystem.h"
 #include "highway/GameEndSystem.h"
 #include "highway/TestCharacterController.h"
-#include "support/AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "scenes/Scenes.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

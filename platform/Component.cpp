@@ -1,6 +1,5 @@
 #include "platform/Component.h"
 
-
 #include "platform/Engine.h"
 #include "platform/Format.h"
 

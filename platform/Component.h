@@ -118,7 +118,9 @@ private:
 /// Collects `state` fields: name and value text.
 class StateWriter {
 public:
-    void field(std::string_view name, std::string value) { fields_.emplace_back(std::string(name), std::move(value)); }
+    void field(std::string_view name, std::string value) {
+        fields_.emplace_back(std::string(name), std::move(value));
+    }
     void field(std::string_view name, bool value) { field(name, std::string(value ? "true" : "false")); }
     void field(std::string_view name, int value) { field(name, std::to_string(value)); }
     void field(std::string_view name, long long value) { field(name, std::to_string(value)); }

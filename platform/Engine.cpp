@@ -41,9 +41,9 @@ Engine::Engine(std::unique_ptr<Store> store, RecordSink* sink)
     gameServices_ = std::make_unique<GameServices>(*this);
     appServices_ = std::make_unique<AppServices>(*this);
     device_ = std::make_unique<Device>(*this);
-    for (EngineSystem* s : std::initializer_list<EngineSystem*>{input_.get(), clock_.get(), physics_.get(), audio_.get(),
-                                                                render_.get(), localization_.get(), gameServices_.get(),
-                                                                appServices_.get(), device_.get()})
+    for (EngineSystem* s : std::initializer_list<EngineSystem*>{
+             input_.get(), clock_.get(), physics_.get(), audio_.get(), render_.get(), localization_.get(),
+             gameServices_.get(), appServices_.get(), device_.get()})
         addSystem(s);
 }
 
@@ -173,10 +173,18 @@ void Engine::runRoutines() {
         if (time_.frameCount < p.resumeFrame) continue;
         bool ready = false;
         switch (p.wait) {
-            case Routine::WaitKind::Frame: ready = true; break;
-            case Routine::WaitKind::Seconds: ready = time_.time + 1e-6 >= p.resumeAt; break;
-            case Routine::WaitKind::Until: ready = !p.until || p.until(); break;
-            case Routine::WaitKind::None: ready = true; break;
+            case Routine::WaitKind::Frame:
+                ready = true;
+                break;
+            case Routine::WaitKind::Seconds:
+                ready = time_.time + 1e-6 >= p.resumeAt;
+                break;
+            case Routine::WaitKind::Until:
+                ready = !p.until || p.until();
+                break;
+            case Routine::WaitKind::None:
+                ready = true;
+                break;
         }
         if (ready) routineScratch_.push_back(r.id);
     }
@@ -218,7 +226,8 @@ bool Engine::loadScene(std::string_view name) {
     if (index < 0) {
         std::string known;
         for (auto& n : sceneNames_) known += (known.empty() ? "" : ", ") + n;
-        record("error", {"no scene named \"" + std::string(name) + "\" in the build list (known: " + known + ")"});
+        record("error",
+               {"no scene named \"" + std::string(name) + "\" in the build list (known: " + known + ")"});
         return false;
     }
     return loadScene(index);

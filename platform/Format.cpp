@@ -15,9 +15,10 @@ std::string shortest(T value, T plainBelow) {
     const T magnitude = std::fabs(value);
     // Without a format, to_chars prefers exponents as soon as they are shorter, which turns
     // round amounts such as 100000 into "1e+05"; plain notation reads better in that range.
-    const auto [end, ec] = magnitude >= T(1e-4) && magnitude < plainBelow
-                               ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                               : std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, ec] =
+        magnitude >= T(1e-4) && magnitude < plainBelow
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) return "nan";  // can't happen with this buffer size
     return std::string(buffer, end);
 }

@@ -2,7 +2,6 @@
 
 #include "highway/Test_HighScore.h"
 #include "platform/Engine.h"
-
 #include "scenes/GameSceneAbilities.h"
 #include "scenes/GameSceneCarLook.h"
 #include "scenes/GameSceneCoins.h"

@@ -72,7 +72,8 @@ TEST(TaxiBinary, ABadStoreIsExitThreeAndLeftUntouched) {
 TEST(TaxiBinary, StoredValuesSurviveARestartAndQuietKeepsAnswersOnly) {
     TempDir dir;
     std::string store = dir.file("p.db");
-    EXPECT_EQ(runTaxi({"--store", store, "--seed", "1", "--script", "-"}, "setpref Coins int 42\n").exitCode, 0);
+    EXPECT_EQ(runTaxi({"--store", store, "--seed", "1", "--script", "-"}, "setpref Coins int 42\n").exitCode,
+              0);
     TaxiRun run = runTaxi({"--store", store, "--quiet", "--script", "-"}, "frames 2\npref Coins\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "pref\tCoins\tint\t42\n");  // no seed, no scene record

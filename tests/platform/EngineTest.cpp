@@ -45,9 +45,8 @@ TEST_F(EngineFixture, HooksRunInTheDocumentedOrder) {
         trace("built");
     });
     frames(1);
-    std::vector<std::string> expected = {"built",    "a.create", "a.enable", "b.create", "b.enable",
-                                         "a.start",  "b.start",  "a.update", "b.update", "a.late",
-                                         "b.late"};
+    std::vector<std::string> expected = {"built",   "a.create", "a.enable", "b.create", "b.enable", "a.start",
+                                         "b.start", "a.update", "b.update", "a.late",   "b.late"};
     EXPECT_EQ(log, expected);
 }
 
@@ -303,7 +302,9 @@ TEST_F(EngineFixture, TemplatesSetFieldsBeforeCreate) {
 namespace {
 struct Busy : Component {
     int n = 0;
-    void onCreate() override { operation("Tick", [this] { ++n; }); }
+    void onCreate() override {
+        operation("Tick", [this] { ++n; });
+    }
     void onUpdate() override { ++n; }
     void onLateUpdate() override { ++n; }
 };

@@ -1,10 +1,10 @@
 // A highway run killed with SIGKILL at an arbitrary frame keeps every stored value it had
 // already printed: the store opens cleanly and holds at least what the last records showed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <map>
@@ -43,9 +43,10 @@ Child start(const std::string& store) {
     posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-    std::vector<std::string> args = {TAXI_BINARY, "--store", store, "--scene", "Game_Scene", "--seed", "7",
-                                     "--quiet", "--script", "-"};
+    for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<std::string> args = {TAXI_BINARY, "--store", store,     "--scene",  "Game_Scene",
+                                     "--seed",    "7",       "--quiet", "--script", "-"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
