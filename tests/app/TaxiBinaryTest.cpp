@@ -60,7 +60,10 @@ TEST(TaxiBinary, ABadStoreIsExitThreeAndLeftUntouched) {
     TempDir dir;
     std::string junk = "this is not a preference store\n";
     std::string path = writeFile(dir, "junk.db", junk);
-    TaxiRun run = runTaxi({"--store", path, "--seed", "1", "--script", "-"}, "frames 1\n");
+    // taxi stops before it reads its script: more input than a pipe holds is still waiting.
+    std::string script;
+    while (script.size() < 1 << 20) script += "frames 1\n";
+    TaxiRun run = runTaxi({"--store", path, "--seed", "1", "--script", "-"}, script);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.err.find("junk.db"), std::string::npos) << run.err;
     std::ifstream in(path, std::ios::binary);

@@ -63,7 +63,7 @@ Child start(const std::string& store) {
 void send(const Child& c, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
-        ssize_t w = write(c.in, text.data() + done, text.size() - done);
+        long w = writeToPipe(c.in, text.data() + done, text.size() - done);
         if (w <= 0) return;
         done += size_t(w);
     }

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -19,6 +21,24 @@ std::vector<std::string> TaxiRun::records(const std::string& kind) const {
     for (std::string line; std::getline(in, line);)
         if (line.rfind(kind + "\t", 0) == 0) lines.push_back(line);
     return lines;
+}
+
+long writeToPipe(int fd, const char* data, size_t size) {
+    // SIGPIPE is blocked for the write only, and a pending one taken back, so the child processes
+    // spawned later still start with the default disposition and an empty mask.
+    sigset_t pipeSignal, before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    ssize_t w = write(fd, data, size);
+    int error = errno;
+    // A reader that goes during the write raises SIGPIPE even when part of it went through.
+    timespec now{};
+    while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return long(w);
 }
 
 TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input) {
@@ -63,7 +83,7 @@ TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input) 
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
             if (fds[i].fd == inFd) {
-                ssize_t w = write(inFd, input.data() + written, input.size() - written);
+                long w = writeToPipe(inFd, input.data() + written, input.size() - written);
                 if (w > 0) written += size_t(w);
                 if (w < 0 || written == input.size()) {
                     close(inFd);

@@ -11,8 +11,14 @@ struct TaxiRun {
     std::vector<std::string> records(const std::string& kind) const;
 };
 
-/// Runs TAXI_BINARY with `args`, feeding `input` on stdin.
+/// Runs TAXI_BINARY with `args`, feeding `input` on stdin. Input that taxi never reads (it
+/// exited first) is dropped, not an error.
 TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input = "");
+
+/// One write(2) to a pipe that never raises SIGPIPE: a reader that has gone gives -1 with
+/// errno EPIPE, as any other write error. Use it for every pipe that feeds a child process,
+/// which may exit before it reads.
+long writeToPipe(int fd, const char* data, size_t size);
 
 /// A fresh temporary directory, removed when the object goes.
 struct TempDir {
