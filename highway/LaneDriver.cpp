@@ -1,0 +1,75 @@
+#include "highway/LaneDriver.h"
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+
+void LaneDriver::onCreate() {
+    operation("BreakPadDown", [this] { BreakPadDown(); });
+    operation("BreakPadUp", [this] { BreakPadUp(); });
+}
+
+void LaneDriver::onStart() {
+    animator = getComponent<Animator>();
+    if (require(breakButton, "the lane driver on " + name() + ": breakButton")) breakButton->setActive(false);
+}
+
+void LaneDriver::MovementTest() {
+    const Input& in = engine().input();
+    if (in.getKeyDown(Key::Right) && MoveFromLane <= lastLane - 1 && !LerpSwipe) {
+        requestLane(MoveFromLane + 1);
+        laneKeyTaken(+1);
+    }
+    if (in.getKeyDown(Key::Left) && MoveFromLane >= 1 && !LerpSwipe) {
+        requestLane(MoveFromLane - 1);
+        laneKeyTaken(-1);
+    }
+}
+
+void LaneDriver::requestLane(int lane) {
+    MoveToLane = lane;
+    LerpSwipe = true;
+}
+
+void LaneDriver::swerve(const char* trigger) {
+    if (animator) animator->setTrigger(trigger);
+}
+
+void LaneDriver::InterpolateLanes() {
+    if (!LerpSwipe) return;
+    LaneLep += LaneTransitionSpeed * engine().time().deltaTime;
+    float from = laneX(MoveFromLane);
+    hPosition = from + mathf::clamp01(LaneLep) * (laneX(MoveToLane) - from);
+    if (LaneLep > 1) {
+        LerpSwipe = false;
+        LaneLep = 0;
+        SwitchLanes();
+    }
+}
+
+void LaneDriver::SwitchLanes() {
+    MoveFromLane = MoveToLane;
+    hPosition = laneX(MoveToLane);
+}
+
+void LaneDriver::riseSpeed() {
+    if (!game_over && movementSpeed < maxMovementSpeed && !isBraking)
+        movementSpeed += engine().time().deltaTime / MovementIncrement;
+}
+
+void LaneDriver::BreakPadDown() {
+    _movementSpeed = movementSpeed;
+    movementSpeed = 0;
+    isBraking = true;
+}
+
+void LaneDriver::BreakPadUp() {
+    if (require(breakButton, "the lane driver on " + name() + ": breakButton")) breakButton->setActive(false);
+    isBraking = false;
+    movementSpeed = _movementSpeed;
+}
+
+void LaneDriver::resumedriving() {
+    isBraking = false;
+    movementSpeed = _movementSpeed;
+}
