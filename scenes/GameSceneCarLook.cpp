@@ -1,72 +1,19 @@
 #include "scenes/GameSceneCarLook.h"
 
-#include <array>
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/Material.h"
 #include "platform/RenderState.h"
 #include "platform/Renderer.h"
+#include "scenes/Catalogue.h"
 #include "shell/Car_Settings_Updater.h"
 
 namespace {
 
-// The per-car look, one row per car index. Positions are local to the car (tyre groups) or to
-// the chassis holder (slogan, plate); rotations in degrees.
-struct CarLook {
-    const char* model;
-    Vec3 tyresFront, tyresBack;
-    float tyresScaleX, wheelScale;
-    Vec3 slogan;
-    float sloganXrotation, sloganScale;
-    Vec3 numberPlate;
-};
-constexpr std::array<CarLook, 7> kCars{{
-    {"Car00", {0, -0.2f, 1.3f}, {0, -0.2f, -1.3f}, 1, 1, {0, 0.45f, 0.2f}, 0, 1, {0, 0, -2}},
-    {"Car01", {0, -0.2f, 1.35f}, {0, -0.2f, -1.25f}, 1.05f, 1, {0, 0.5f, 0}, 5, 0.9f, {0, 0.05f, -2.05f}},
-    {"Car02",
-     {0, -0.18f, 1.4f},
-     {0, -0.18f, -1.35f},
-     1.1f,
-     1.05f,
-     {0, 0.55f, 0.1f},
-     10,
-     1.1f,
-     {0, 0.02f, -2.1f}},
-    {"Car03",
-     {0, -0.22f, 1.2f},
-     {0, -0.22f, -1.2f},
-     0.95f,
-     0.95f,
-     {0, 0.4f, 0.3f},
-     0,
-     0.8f,
-     {0, -0.02f, -1.9f}},
-    {"Car04", {0, -0.15f, 1.5f}, {0, -0.15f, -1.45f}, 1.2f, 1.1f, {0, 0.6f, 0}, 15, 1.2f, {0, 0.1f, -2.2f}},
-    {"Car05", {0, -0.2f, 1.3f}, {0, -0.2f, -1.4f}, 1, 1, {0, 0.5f, -0.1f}, 0, 1, {0, 0, -2}},
-    {"Car06", {0, -0.1f, 1.6f}, {0, -0.1f, -1.6f}, 1.3f, 1.2f, {0, 0.7f, -0.3f}, 20, 1.3f, {0, 0.15f, -2.3f}},
-}};
-static_assert(kCars.size() > Car_Settings_Updater::tankCarIndex, "the tank's extra rim mounts need car 6");
-
-// Rim models by rim index: each its own mesh, and a size of its own relative to the mount.
-struct RimLook {
-    const char* mesh;
-    float scale;
-};
-constexpr std::array<RimLook, 4> kRims{{{"Rim00", 1}, {"Rim01", 1.1f}, {"Rim02", 0.9f}, {"Rim03", 1.15f}}};
-
 constexpr float kChassisHeight = 0.25f;  // the chassis holder's local y: the stance lowers it from here
 constexpr float kTrackHalfWidth = 0.8f;
 constexpr float kRimOutset = 0.12f;  // outwards along the wheel's own -x (both sides: the right turned round)
-
-std::string textureName(const char* model, const char* kind) { return std::string(model) + "_" + kind; }
-
-Template rimTemplate(RimLook rim) {
-    return [rim](Object& root) {
-        root.transform().setLocalScale({rim.scale, rim.scale, rim.scale});
-        root.addComponent<Renderer>().mesh = rim.mesh;
-    };
-}
 
 Object& addWheel(Engine& engine, Object& group, const char* name, const std::string& mountName, bool right,
                  Car_Settings_Updater& look) {
@@ -108,8 +55,8 @@ void addTankRimMounts(Engine& engine, Object& model, Car_Settings_Updater& look)
 
 Material& taxiMaterial(Engine& engine) {
     return engine.render().material(taxiMaterialName, [](Material& m) {
-        m.setTexture("_Car_Tex", textureName(kCars[0].model, "Tex"));
-        m.setTexture("_Car_Mask", textureName(kCars[0].model, "Mask"));
+        m.setTexture("_Car_Tex", catalogueCars().front().look.baseTex);
+        m.setTexture("_Car_Mask", catalogueCars().front().look.maskTex);
         m.setColor("_Color", Color::white());
         m.setColor("_Color2", Color::white());
     });
@@ -123,30 +70,20 @@ Car_Settings_Updater* buildCarLook(Engine& engine) {
     engine.building([&] {
         auto& look = car->addComponent<Car_Settings_Updater>();
         out = &look;
-        for (const RimLook& rim : kRims) look.RimTemplates.push_back(rimTemplate(rim));
+        for (const CatalogueRim& rim : catalogueRims()) look.RimTemplates.push_back(rimTemplate(rim));
 
         Object& chassis = engine.createObject("CarChasisHolder", car);
         chassis.transform().setLocalPosition({0, kChassisHeight, 0});
         look.CarChasisHolder = &chassis;
-        for (size_t i = 0; i < kCars.size(); ++i) {
-            const CarLook& c = kCars[i];
+        for (const CatalogueCar& c : catalogueCars()) {
             Object& model = engine.createObject(c.model, &chassis);
             auto& renderer = model.addComponent<Renderer>();
             renderer.mesh = c.model;
             renderer.setSharedMaterial(material);
-            if (i == 0) look.TaxiMaterial = &renderer;
-            if (int(i) == Car_Settings_Updater::tankCarIndex) addTankRimMounts(engine, model, look);
+            if (c.carIndex == 0) look.TaxiMaterial = &renderer;
+            if (c.carIndex == Car_Settings_Updater::tankCarIndex) addTankRimMounts(engine, model, look);
             look.Meshes.push_back(&model);
-            look._CarBaseTex.push_back(textureName(c.model, "Tex"));
-            look._CarMaskTex.push_back(textureName(c.model, "Mask"));
-            look.TyresFrontPos.push_back(c.tyresFront);
-            look.TyresBackPos.push_back(c.tyresBack);
-            look.TyresScaleX.push_back(c.tyresScaleX);
-            look.WheelScale.push_back(c.wheelScale);
-            look.SloganPosition.push_back(c.slogan);
-            look.SloganXrotation.push_back(c.sloganXrotation);
-            look.SloganScale.push_back(c.sloganScale);
-            look.NumberPlatePosition.push_back(c.numberPlate);
+            look.Looks.push_back(c.look);
         }
         look.Slogan = &engine.createObject("Slogan", &chassis);
         look.NumberPlate = &engine.createObject("NumberPlate", &chassis);

@@ -11,10 +11,10 @@ inline constexpr const char* taxiMaterialName = "TaxiBody";
 Material& taxiMaterial(Engine& engine);
 
 /// The look of the player's car, on "PLAYER_VEHICLE" (build the road first): under the car the
-/// chassis holder "CarChasisHolder" with seven body models "Car00" to "Car06" (car 6 carries
+/// chassis holder "CarChasisHolder" with the catalogue's body models "Car00" to "Car14" (car 6 carries
 /// the extra rim mounts "TankRimMountL"/"TankRimMountR"), the "Slogan" and the "NumberPlate";
 /// the tyre groups "TyresFront" (wheels "WheelFL", "WheelFR") and "TyresBack" ("WheelBL",
-/// "WheelBR"), each wheel with its rim mount ("RimMountFL", ...) that receives a "Rim"; four rim
-/// templates; and the hidden "Drivechain". The right wheels are modelled turned round (yaw 180).
-/// Returns the car's Car_Settings_Updater, or nullptr (with a log line) without a car.
+/// "WheelBR"), each wheel with its rim mount ("RimMountFL", ...) that receives a "Rim"; the rim
+/// templates (the catalogue's rims); and the hidden "Drivechain". The right wheels are modelled turned round
+/// (yaw 180). Returns the car's Car_Settings_Updater, or nullptr (with a log line) without a car.
 Car_Settings_Updater* buildCarLook(Engine& engine);

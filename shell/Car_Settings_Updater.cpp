@@ -8,15 +8,6 @@
 
 namespace {
 
-// A per-car entry, or nullptr (with a log line) when the scene gave the list none for `car`.
-template <class T>
-const T* entryFor(const std::vector<T>& list, size_t car, const char* listName) {
-    if (car < list.size()) return &list[car];
-    requirePresent(
-        false, "Car_Settings_Updater: the " + std::string(listName) + " entry of car " + std::to_string(car));
-    return nullptr;
-}
-
 // A stored body colour: "#" and the stored digits, parsed as an HTML colour.
 Color storedColour(const Store& store, const char* key) {
     std::string text = "#";
@@ -56,12 +47,7 @@ void Car_Settings_Updater::onStart() {
 
 void Car_Settings_Updater::UpdateCarsMain(int carIndex) {
     applyStance();
-    for (size_t j = 0; j < Meshes.size(); ++j) {
-        Object* model = Meshes[j].get();
-        bool shown = carIndex >= 0 && j == size_t(carIndex);
-        if (model) model->setActive(shown);
-        if (shown) applyCarLook(j);
-    }
+    showCar(carIndex, "Car_Settings_Updater");
 }
 
 void Car_Settings_Updater::applyStance() {
@@ -88,32 +74,6 @@ void Car_Settings_Updater::applyStance() {
             }
 }
 
-void Car_Settings_Updater::applyCarLook(size_t car) {
-    Material* material = TaxiMaterial ? TaxiMaterial->sharedMaterial() : nullptr;
-    if (require(material, "Car_Settings_Updater: the shared material of TaxiMaterial")) {
-        if (auto* tex = entryFor(_CarBaseTex, car, "_CarBaseTex")) material->setTexture("_Car_Tex", *tex);
-        if (auto* tex = entryFor(_CarMaskTex, car, "_CarMaskTex")) material->setTexture("_Car_Mask", *tex);
-    }
-    if (Object* front = TyresFront.get())
-        if (auto* p = entryFor(TyresFrontPos, car, "TyresFrontPos")) front->transform().setLocalPosition(*p);
-    if (Object* back = TyresBack.get())
-        if (auto* p = entryFor(TyresBackPos, car, "TyresBackPos")) back->transform().setLocalPosition(*p);
-    const float* scaleX = entryFor(TyresScaleX, car, "TyresScaleX");
-    const float* wheelScale = entryFor(WheelScale, car, "WheelScale");
-    if (scaleX && wheelScale)
-        for (auto* group : {&TyresFront, &TyresBack})
-            if (Object* g = group->get()) g->transform().setLocalScale({*scaleX, *wheelScale, *wheelScale});
-    if (Object* slogan = Slogan.get()) {
-        Transform& t = slogan->transform();
-        if (auto* p = entryFor(SloganPosition, car, "SloganPosition")) t.setLocalPosition(*p);
-        if (auto* x = entryFor(SloganXrotation, car, "SloganXrotation")) t.setLocalEulerAngles({*x, 0, 0});
-        if (auto* s = entryFor(SloganScale, car, "SloganScale")) t.setLocalScale({*s, *s, *s});
-    }
-    if (Object* plate = NumberPlate.get())
-        if (auto* p = entryFor(NumberPlatePosition, car, "NumberPlatePosition"))
-            plate->transform().setLocalPosition(*p);
-}
-
 int Car_Settings_Updater::storedRim() const {
     if (RimTemplates.empty()) return -1;
     // A rim index that no template has (a damaged store, or a garage with more rims than this
@@ -121,21 +81,11 @@ int Car_Settings_Updater::storedRim() const {
     return mathf::clamp(engine().store().getInt("ActiveRimIndex"), 0, int(RimTemplates.size()) - 1);
 }
 
-Object& Car_Settings_Updater::placeRim(int rim, Object& mount) {
-    Object* copy = nullptr;
-    // Built as a child first, so the template's own pose of its root is relative to the mount.
-    engine().building([&] {
-        copy = &engine().createObject("Rim", &mount);
-        if (const Template& build = RimTemplates[size_t(rim)]) build(*copy);
-    });
-    return *copy;
-}
-
 void Car_Settings_Updater::UpdateRims() {
     if (!requirePresent(!RimTemplates.empty(), "Car_Settings_Updater: the RimTemplates")) return;
     for (auto& mount : RimTransform) {
         int rim = storedRim();  // read again per mount, as the store may change in between
-        if (Object* m = mount.get()) placeRim(rim, *m);
+        if (Object* m = mount.get()) ::placeRim(RimTemplates[size_t(rim)], *m);
         rimShown_ = rim;
     }
     if (ActiveCar != tankCarIndex) return;
@@ -144,7 +94,7 @@ void Car_Settings_Updater::UpdateRims() {
         if (Object* old = LastTankRims[k].get()) engine().destroy(*old);
         Object* mount = TankRimTransform[k].get();
         if (!mount) continue;
-        LastTankRims[k] = &placeRim(storedRim(), *mount);
+        LastTankRims[k] = &::placeRim(RimTemplates[size_t(storedRim())], *mount);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "shell/CarLook.h"
 
 class Renderer;
 
@@ -17,9 +18,9 @@ class Renderer;
 /// "ColourBottomSave", "ColourTopSave" (texts RRGGBB without "#"), "Suspension" (float).
 /// Material properties written: "_Car_Tex", "_Car_Mask" (textures), "_Color", "_Color2".
 ///
-/// Per-car lists are indexed by car index and must have an entry for every model of `Meshes`;
-/// a missing entry is skipped with a log line.
-class Car_Settings_Updater : public Component {
+/// The body models, their looks and the parts they dress are the CarBody fields (shell/CarLook.h),
+/// shared with the garage preview; a model without a look is shown undressed with a log line.
+class Car_Settings_Updater : public Component, public CarBody {
 public:
     /// The only car whose model carries the extra rim mounts `TankRimTransform`.
     static constexpr int tankCarIndex = 6;
@@ -27,30 +28,8 @@ public:
     static constexpr float fullStanceDrop = 0.1f;
     static constexpr float fullStanceCamberDegrees = 20;
 
-    /// One body model per car index; exactly the one of the car shown is visible.
-    std::vector<Handle<Object>> Meshes;
-    /// Per car index: the texture names for "_Car_Tex" and "_Car_Mask".
-    std::vector<std::string> _CarBaseTex;
-    std::vector<std::string> _CarMaskTex;
-    /// The renderer whose shared material is the taxi material.
-    Handle<Renderer> TaxiMaterial;
     /// The car index shown; set at the first frame.
     int ActiveCar = 0;
-    /// The front and the back tyre group.
-    Handle<Object> TyresFront;
-    Handle<Object> TyresBack;
-    Handle<Object> Slogan;
-    Handle<Object> NumberPlate;
-    /// Per car index: local positions of the tyre groups, and their local x scale.
-    std::vector<Vec3> TyresFrontPos;
-    std::vector<Vec3> TyresBackPos;
-    std::vector<float> TyresScaleX;
-    /// Per car index: the slogan's local position, rotation about x (degrees) and uniform scale.
-    std::vector<Vec3> SloganPosition;
-    std::vector<float> SloganXrotation;
-    std::vector<float> SloganScale;
-    /// Per car index: the number plate's local position.
-    std::vector<Vec3> NumberPlatePosition;
     /// The chassis holder's local y at the first frame: the height the stance lowers from.
     float stanceStarty = 0;
     /// The body holder that the stance lowers; the run end hides it at a crash and shows it at
@@ -59,8 +38,6 @@ public:
     /// The wheels that lean with the stance, left side and right side.
     std::vector<Handle<Object>> Wheelsleft;
     std::vector<Handle<Object>> Wheelsright;
-    /// Per car index: the local y and z scale of both tyre groups.
-    std::vector<float> WheelScale;
     /// The rim mounts of every car; each gets a copy of the stored rim.
     std::vector<Handle<Object>> RimTransform;
     /// The rim models by rim index; a copy is built as a child of a mount and keeps the pose
@@ -97,11 +74,8 @@ protected:
 
 private:
     void applyStance();
-    void applyCarLook(size_t car);
     /// The stored rim index clamped to the templates; -1 when there are none.
     int storedRim() const;
-    /// A copy of rim `rim` as a child of `mount`.
-    Object& placeRim(int rim, Object& mount);
 
     int rimShown_ = -1;
 };

@@ -54,11 +54,7 @@ TEST(GameSceneCarLook, EveryModelHasItsLookAndTheOneSharedMaterial) {
 
     size_t n = look->Meshes.size();
     ASSERT_GE(n, 3u);
-    for (size_t size : {look->_CarBaseTex.size(), look->_CarMaskTex.size(), look->TyresFrontPos.size(),
-                        look->TyresBackPos.size(), look->TyresScaleX.size(), look->WheelScale.size(),
-                        look->SloganPosition.size(), look->SloganXrotation.size(), look->SloganScale.size(),
-                        look->NumberPlatePosition.size()})
-        EXPECT_EQ(size, n) << "every per-car list has an entry per model";
+    EXPECT_EQ(look->Looks.size(), n) << "every model has its look";
     Material* shared = engine.render().findMaterial(taxiMaterialName);
     ASSERT_NE(shared, nullptr);
     ASSERT_TRUE(look->TaxiMaterial);
@@ -69,7 +65,7 @@ TEST(GameSceneCarLook, EveryModelHasItsLookAndTheOneSharedMaterial) {
         auto* r = look->Meshes[i]->getComponent<Renderer>();
         ASSERT_NE(r, nullptr) << "model " << i;
         EXPECT_EQ(r->sharedMaterial(), shared) << "model " << i;
-        textures.insert(look->_CarBaseTex[i]);
+        textures.insert(look->Looks[i].baseTex);
     }
     EXPECT_EQ(textures.size(), n) << "each model its own body texture";
 

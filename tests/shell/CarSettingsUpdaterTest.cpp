@@ -80,16 +80,18 @@ struct CarFixture {
             if (i == 0) l.TaxiMaterial = &renderer;
             models.push_back(&m);
             l.Meshes.push_back(&m);
-            l._CarBaseTex.push_back("Tex" + std::to_string(i));
-            l._CarMaskTex.push_back("Mask" + std::to_string(i));
-            l.TyresFrontPos.push_back({0, -0.2f, 1 + 0.1f * f});
-            l.TyresBackPos.push_back({0, -0.2f, -1 - 0.1f * f});
-            l.TyresScaleX.push_back(1 + 0.05f * f);
-            l.WheelScale.push_back(1 + 0.02f * f);
-            l.SloganPosition.push_back({0, 0.5f, 0.01f * f});
-            l.SloganXrotation.push_back(2 * f);
-            l.SloganScale.push_back(1 + 0.1f * f);
-            l.NumberPlatePosition.push_back({0, 0, -2 - 0.1f * f});
+            CarLook look;
+            look.baseTex = "Tex" + std::to_string(i);
+            look.maskTex = "Mask" + std::to_string(i);
+            look.tyresFrontPos = {0, -0.2f, 1 + 0.1f * f};
+            look.tyresBackPos = {0, -0.2f, -1 - 0.1f * f};
+            look.tyresScaleX = 1 + 0.05f * f;
+            look.wheelScale = 1 + 0.02f * f;
+            look.sloganPosition = {0, 0.5f, 0.01f * f};
+            look.sloganXrotation = 2 * f;
+            look.sloganScale = 1 + 0.1f * f;
+            look.numberPlatePosition = {0, 0, -2 - 0.1f * f};
+            l.Looks.push_back(look);
         }
         slogan = &engine.createObject("Slogan", chassis);
         plate = &engine.createObject("Plate", chassis);
