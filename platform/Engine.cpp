@@ -305,6 +305,11 @@ Object& Engine::instantiate(const Template& tmpl, std::string name, Vec3 positio
     return *root;
 }
 
+Object& Engine::instantiate(const NamedTemplate& tmpl, Vec3 position, Quat rotation, Object* parent) {
+    static const Template nothing = [](Object&) {};
+    return instantiate(tmpl.build ? tmpl.build : nothing, tmpl.name + "(Clone)", position, rotation, parent);
+}
+
 void Engine::building(const std::function<void()>& build) {
     ++buildDepth_;
     build();

@@ -31,6 +31,13 @@ class LocalClock;
 using SceneBuilder = std::function<void(Engine&)>;
 /// Builds an object tree into `root` (already created, named after the template).
 using Template = std::function<void(Object& root)>;
+/// A template as a scene hands it to a component: a name and its builder. Copies made from it
+/// are named "<name>(Clone)", so a copy is told apart from the objects a scene placed itself.
+struct NamedTemplate {
+    std::string name;
+    Template build;
+    explicit operator bool() const { return bool(build); }
+};
 
 /// A service that takes part in the frame (physics, input, ...). Hooks default to nothing.
 class EngineSystem {
@@ -89,6 +96,11 @@ public:
     Object& createObject(std::string name, Object* parent = nullptr);
     /// Builds an object tree from a template at a world pose, under `parent` when given.
     Object& instantiate(const Template& tmpl, std::string name, Vec3 position = {}, Quat rotation = {},
+                        Object* parent = nullptr);
+    /// A copy of a named template at a world pose, named "<name>(Clone)". Like any object made
+    /// during a frame, its components start in the next frame; fields may be set in between.
+    /// A template without a builder makes an empty object of that name.
+    Object& instantiate(const NamedTemplate& tmpl, Vec3 position = {}, Quat rotation = {},
                         Object* parent = nullptr);
     /// Runs `build` with new components' onCreate held back until it returns, so that a
     /// builder can set fields first. Scene builders and templates run inside this.

@@ -1,8 +1,10 @@
 #pragma once
 #include <cmath>
+#include <optional>
 
 /// Small vector and rotation types. Left-handed, y up, z forward, x right; angles in degrees
-/// where a function says so. Floats are the game's 32-bit values.
+/// where a function says so. Floats are the game's 32-bit values. The rotation convention
+/// (Euler order, read-back range, turning, look-at) is written once, in Transform.h.
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;
@@ -59,13 +61,22 @@ struct Quat {
     static Quat euler(float pitchX, float yawY, float rollZ);
     static Quat euler(Vec3 degrees) { return euler(degrees.x, degrees.y, degrees.z); }
     static Quat angleAxis(float degrees, Vec3 axis);
-    /// Euler angles in degrees (x pitch, y yaw, z roll), each in [0, 360).
+    /// The rotation whose forward (+z) points along `forward` and whose up leans towards `up`.
+    /// None when `forward` is shorter than 1e-6 or parallel to `up` (never a NaN rotation).
+    static std::optional<Quat> lookRotation(Vec3 forward, Vec3 up = Vec3::up());
+    /// Euler angles in degrees (x pitch, y yaw, z roll), each in [0, 360) and snapped to the
+    /// nearest 1e-4 degree, so that a sum of small float turns reads back as written (320, not
+    /// 319.99998). Worked out in double precision.
     Vec3 eulerAngles() const;
     Quat operator*(Quat o) const;
     Vec3 operator*(Vec3 v) const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quat&) const = default;
 };
+/// `q` turned further by Euler `degrees` about its own axes (q * euler(degrees)), worked out in
+/// double precision and normalised, so that many small turns add up to the sum of their angles
+/// within 1e-4 degree where a float product would drift by more.
+Quat turned(Quat q, Vec3 degrees);
 /// Spherical interpolation with t clamped to [0, 1].
 Quat slerp(Quat a, Quat b, float t);
 

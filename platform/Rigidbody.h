@@ -22,7 +22,10 @@ public:
     /// Adds a force in newtons along world axes, acting for the next physics step only
     /// (velocity gains force / mass × 0.02 s). A mass of 0 or less ignores it with an error record.
     void addForce(Vec3 force);
-    /// The same with the force given in the object's own axes.
+    /// The same with the force given in the object's own axes as they stand at the call: a
+    /// continuous force for one step, not an impulse, so (0, 0, F) on a body of mass m leaves it
+    /// moving F × 0.02 / m along its forward. A body made this frame keeps the force until its
+    /// first step.
     void addRelativeForce(Vec3 force);
     /// The force gathered for the next step (world axes).
     Vec3 pendingForce() const { return force_; }

@@ -9,6 +9,16 @@ class Object;
 
 /// Position, rotation and scale of an object, relative to its parent (local) or to the world.
 /// World values are derived from the parent chain each time they are read.
+///
+/// The one rotation convention of the game and the engine:
+/// - Axes: y up, x right, z forward (left-handed). A positive turn about y turns forward towards
+///   +x (right, seen from above); a positive turn about x tips forward down; about z, rolls left.
+/// - Euler angles are degrees (x pitch, y yaw, z roll), applied z first, then x, then y.
+/// - Euler angles read back each in [0, 360), snapped to the nearest 1e-4 degree: a set or summed
+///   320 reads 320, and -0.5 reads 359.5. Bounds in game logic compare against these readings.
+/// - `rotate` turns about the object's own axes and is exact to 1e-4 degree over hundreds of
+///   small turns; `lookAt` points forward at a world point; positions step with moveTowards
+///   (Math.h), which stops exactly on its target.
 /// Every change of a local value or of the parent takes a new change stamp from one
 /// process-wide counter, so a reader can tell cheaply that nothing up a chain has changed.
 class Transform {
@@ -56,8 +66,15 @@ public:
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     /// Moves by `delta` in world space.
     void translate(Vec3 delta) { setPosition(position() + delta); }
-    /// Rotates by Euler degrees about the local axes.
-    void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::euler(degrees)); }
+    /// Turns by Euler degrees about the object's own axes (z, then x, then y of the object as
+    /// it stands), so a tank yaws about its own up and a barrel tips about its own right.
+    void rotate(Vec3 degrees) { setLocalRotation(turned(localRotation_, degrees)); }
+    /// Turns so that forward points at the world point `target`, up leaning towards `worldUp`.
+    /// Keeps the rotation as it is when the target is within 1e-6 of the position or straight
+    /// along `worldUp` from it (never a NaN rotation).
+    void lookAt(Vec3 target, Vec3 worldUp = Vec3::up()) {
+        if (auto look = Quat::lookRotation(target - position(), worldUp)) setRotation(*look);
+    }
     void setPositionAndRotation(Vec3 p, Quat q) {
         setPosition(p);
         setRotation(q);

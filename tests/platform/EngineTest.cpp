@@ -295,6 +295,40 @@ TEST_F(EngineFixture, TemplatesSetFieldsBeforeCreate) {
     EXPECT_EQ(made.transform().position(), (Vec3{1, 2, 3}));
 }
 
+TEST_F(EngineFixture, NamedTemplatesMakeClonesAtAWorldPose) {
+    NamedTemplate shell{"Shell", [](Object& root) {
+                            root.setTag("Stop");
+                            root.addComponent<Tracer>("shell");
+                            root.engine().createObject("Trail", &root);
+                        }};
+    Object& parent = engine.createObject("Range");
+    parent.transform().setPosition({0, 0, 10});
+    parent.transform().setEulerAngles({0, 90, 0});
+    frames(1);
+    log.clear();
+    Object& a = engine.instantiate(shell, {1, 2, 3}, Quat::euler(0, 320, 0));
+    Object& b = engine.instantiate(shell, {4, 5, 6}, Quat::euler(345, 0, 0), &parent);
+    EXPECT_EQ(a.name(), "Shell(Clone)");
+    EXPECT_EQ(b.path(), "Range/Shell(Clone)");
+    EXPECT_EQ(a.tag(), "Stop");
+    EXPECT_NE(engine.find("Shell(Clone)/Trail"), nullptr);  // the template's own tree keeps its names
+    EXPECT_EQ(a.transform().position(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(a.transform().eulerAngles(), (Vec3{0, 320, 0}));
+    // Under a parent the pose given is still the world pose.
+    EXPECT_NEAR(distance(b.transform().position(), {4, 5, 6}), 0, 1e-5);
+    EXPECT_NEAR(b.transform().eulerAngles().x, 345, 1e-3);
+    EXPECT_NEAR(b.transform().eulerAngles().y, 0, 1e-3);
+    // Made between frames: created now, started in the next frame.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"shell.create", "shell.enable", "shell.create", "shell.enable"}));
+    frames(1);
+    EXPECT_EQ(log[4], "shell.start");
+
+    // The explicit-name form keeps the name it is given (the highway's scenery relies on it).
+    EXPECT_EQ(engine.instantiate(shell.build, "Scenery0").name(), "Scenery0");
+    EXPECT_EQ(engine.instantiate(NamedTemplate{"Empty", nullptr}).name(), "Empty(Clone)");
+}
+
 }  // namespace
 
 #include "support/AllocationCounter.h"

@@ -258,6 +258,29 @@ TEST(Physics, ForceActsForOneStep) {
     EXPECT_EQ(w.engine.recordLog().count("error"), 1u);
 }
 
+TEST(Physics, RelativeForceActsAlongTheBodysOwnAxesForOneStep) {
+    // A shell fired along a turned muzzle leaves at force × 0.02 / mass along its own forward,
+    // starting at the first step after its body starts, and keeps that speed with gravity off.
+    struct Case {
+        float mass, yaw, pitch;
+    } cases[] = {{1, 0, 0}, {1, 90, 0}, {2, 320, 0}, {0.5f, 30, 345}};
+    for (auto c : cases) {
+        World w;
+        Object& shot = w.engine.createObject("Shell");
+        shot.transform().setEulerAngles({c.pitch, c.yaw, 0});
+        Rigidbody& body = shot.addComponent<Rigidbody>();
+        body.mass = c.mass;
+        shot.addComponent<SphereCollider>(0.2f);
+        body.addRelativeForce({0, 0, 700});  // before its first frame: waits for the first step
+        w.frames(1);                         // start, then one step (0.033 s)
+        const Vec3 along = shot.transform().forward() * (700 * 0.02f / c.mass);
+        EXPECT_NEAR(distance(body.velocity, along), 0, 1e-3) << "mass " << c.mass << " yaw " << c.yaw;
+        EXPECT_NEAR(distance(shot.transform().position(), along * 0.02f), 0, 1e-3) << "yaw " << c.yaw;
+        w.frames(3);
+        EXPECT_NEAR(distance(body.velocity, along), 0, 1e-3) << "no force after the first step";
+    }
+}
+
 TEST(Physics, DynamicBodyFallsAndRestsOnTheGround) {
     // One collision, then it rests on top without sinking or bouncing.
     World w;
