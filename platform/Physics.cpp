@@ -595,6 +595,10 @@ void Physics::separateDynamicBodies() {
             } else {
                 bb->transform().translate(n * push);
             }
+            // The shapes found this step are now where the body was before the push: a body that
+            // moves back to exactly there next step must be tested again, not taken as unmoved.
+            for (Entry& e : entries_)
+                if (e.collider && e.body && (e.body == ba || e.body == bb)) e.retest = true;
         }
         // Stop the velocity into the other side (no bounce).
         if (ba) {

@@ -295,6 +295,26 @@ TEST(Physics, DynamicBodyFallsAndRestsOnTheGround) {
     EXPECT_NEAR(rb.velocity.y, 0, 0.25f);
 }
 
+TEST(Physics, ABodyPushedOutIsPushedAgainWhenItMovesBackToTheSameSpot) {
+    // A car pressing on a wall at a steady velocity returns each step to where the last step
+    // found it; that pose must still count as a move into the wall.
+    World w;
+    Object& car = w.make("Car", {0, 0, 0}, Parts::Solid, Body::None, {1, 1, 1});
+    Rigidbody& rb = car.addComponent<Rigidbody>();
+    w.make("Wall", {0, 0, 3}, Parts::Solid, Body::None, {4, 4, 1});
+    w.frames(1, 0.02);
+    car.transform().setPosition({0, 0, 1.95f});
+    for (float speed : {5.0f, 0.2f}) {
+        for (int i = 0; i < 30; ++i) {
+            rb.velocity = {0, 0, speed};  // set again before every step, as a vehicle does
+            w.frames(1, 0.02);
+            ASSERT_EQ(rb.velocity, Vec3{}) << "speed " << speed << " step " << i;
+        }
+        EXPECT_NEAR(car.transform().position().z, 2, 0.01f);
+    }
+    EXPECT_EQ(rec(car).collisions, 1);
+}
+
 // --- layers ------------------------------------------------------------------------------
 
 TEST(Physics, IgnoredLayerPairsGiveNothing) {
