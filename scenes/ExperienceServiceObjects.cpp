@@ -10,23 +10,28 @@ namespace {
 // The notice is one label: the root object, named "XPNotice", shows "+ 10 XP" or "LEVEL UP!".
 void buildXPNotice(Object& root) { root.addComponent<XPNotice>().Text = &root.addComponent<Text>(); }
 
-bool sceneHasMainCanvas(Engine& engine) {
+// A "MainCNV" canvas that the scene itself holds (not one kept from an earlier scene).
+Object* sceneMainCanvas(Engine& engine) {
     for (Object* o : engine.findAllWithTag(Canvas::mainTag))
-        if (&o->scene() == &engine.scene()) return true;
-    return false;
+        if (&o->scene() == &engine.scene()) return o;
+    return nullptr;
 }
 
 }  // namespace
 
-void buildExperienceService(Engine& engine) {
+ExperienceService buildExperienceService(Engine& engine) {
+    ExperienceService out;
     // In a scene after the first this is a copy that removes itself; the live service goes on.
-    engine.createObject("PlayerLevelSystem").addComponent<PlayerLevelSystem>().UIXPNotification =
-        buildXPNotice;
+    out.service = &engine.createObject("PlayerLevelSystem").addComponent<PlayerLevelSystem>();
+    out.service->UIXPNotification = buildXPNotice;
     // Notices need a "MainCNV" canvas in every scene that grants experience; the canvas belongs
     // to the scene, so it is not kept with the service.
-    if (!sceneHasMainCanvas(engine)) {
+    out.mainCanvas = sceneMainCanvas(engine);
+    if (!out.mainCanvas) {
         Object& canvas = engine.createObject("MainCNV");
         canvas.setTag(std::string(Canvas::mainTag));
         canvas.addComponent<Canvas>();
+        out.mainCanvas = &canvas;
     }
+    return out;
 }

@@ -16,24 +16,23 @@
 #include "scenes/SharedServices.h"
 
 void buildGameScene(Engine& engine, const GameConfig&) {
-    buildSharedServices(engine);
+    SharedServices shared = buildSharedServices(engine);
     GameSceneRoad road = buildGameSceneRoad(engine);
-    buildGameSceneLaneContent(engine, road);
-    buildGameScenePickUps(engine);
-    buildCoinUi(engine);
-    buildSettingsControls(engine);
-    buildRunCoins(engine);
-    buildMissionsPanel(engine);
-    buildCarLook(engine);
-    LevelUIManager& levelPanel = buildLevelPanel(engine);
-    buildScores(engine);
+    GameSceneLaneContent lanes = buildGameSceneLaneContent(engine, road);
+    GameScenePickUps pickUps = buildGameScenePickUps(engine, road, lanes);
+    GameSceneCoinUi coinUi = buildCoinUi(engine, road);
+    buildSettingsControls(engine, road);
+    buildRunCoins(engine, road, coinUi);
+    buildMissionsPanel(engine, shared);
+    buildCarLook(engine, road);
+    LevelUIManager& levelPanel = buildLevelPanel(engine, shared);
+    GameSceneScores scores = buildScores(engine, road, shared);
     // The scenery swap follows the run's distance score.
-    if (Handle<Test_HighScore> score{road.car->getComponent<Test_HighScore>()}; score) {
+    if (Handle<Test_HighScore> score{scores.score}; score) {
         LaneContentSources sources;
         sources.scoreInt = [score] { return score ? score->scoreInt : 0; };
-        wireLaneContentSources(engine, sources);
+        wireLaneContentSources(lanes, sources);
     }
-    buildGameSceneAbilities(engine);
-    // Last: the run end wires what the builders above made, and holds the car at the home screen.
-    buildGameSceneRunEnd(engine, road, levelPanel);
+    GameSceneAbilities abilities = buildGameSceneAbilities(engine, road, lanes, pickUps);
+    buildGameSceneRunEnd(engine, road, pickUps, scores, abilities, levelPanel);
 }

@@ -11,6 +11,9 @@
 #include "platform/RenderState.h"
 #include "platform/Renderer.h"
 #include "platform/Text.h"
+#include "scenes/GameSceneLaneContent.h"
+#include "scenes/GameScenePickUps.h"
+#include "scenes/GameSceneRoad.h"
 
 namespace {
 
@@ -25,48 +28,39 @@ Object& hiddenChild(Engine& engine, const char* name, Object* parent) {
     return o;
 }
 
-// First-frame links of the car: the pick-up component's hooks into the ability (left alone
-// where its own builder set them). The car's extra button is kept by the run start (play and
-// revive). Made after the AbilitySystem, so it starts after it.
-class AbilityLinks : public Component {
-public:
-    Handle<AbilitySystem> ability;
-
-protected:
-    void onStart() override {
-        if (!require(ability, "AbilityLinks: the car's AbilitySystem")) return;
-        if (PickUpSystem* pickUps = getComponent<PickUpSystem>()) {
-            Handle<AbilitySystem> a = ability;
-            if (!pickUps->CancelSpeedAbility)
-                pickUps->CancelSpeedAbility = [a] {
-                    if (a) a->CancelSpeedAbility();
-                };
-            if (!pickUps->CanEscapeCop) pickUps->CanEscapeCop = [a] { return a && a->CanEscapeCop; };
-            if (!pickUps->UseEscapeCopsAbility)
-                pickUps->UseEscapeCopsAbility = [a] {
-                    if (a) a->UseEscapeCopsAbility();
-                };
-        }
-    }
-};
+// The pick-up component's hooks into the ability. The car's extra button is kept by the run
+// start (play and revive).
+void linkPickUps(PickUpSystem& pickUps, AbilitySystem& ability) {
+    Handle<AbilitySystem> a(ability);
+    pickUps.CancelSpeedAbility = [a] {
+        if (a) a->CancelSpeedAbility();
+    };
+    pickUps.CanEscapeCop = [a] { return a && a->CanEscapeCop; };
+    pickUps.UseEscapeCopsAbility = [a] {
+        if (a) a->UseEscapeCopsAbility();
+    };
+}
 
 }  // namespace
 
-void buildGameSceneAbilities(Engine& engine) {
+GameSceneAbilities buildGameSceneAbilities(Engine& engine, const GameSceneRoad& road,
+                                           const GameSceneLaneContent& lanes,
+                                           const GameScenePickUps& pickUps) {
+    GameSceneAbilities out;
     engine.audio().setClipLength(kHornClip, 0.8);
     engine.audio().setClipLength(kGunClip, 0.3);
     engine.audio().setClipLength(kSirenClip, 4);
     engine.building([&] {
-        Object* car = engine.find("PLAYER_VEHICLE");
+        Object* car = road.car;
         if (!require(car, "buildGameSceneAbilities: the car \"PLAYER_VEHICLE\"")) return;
-        Object* canvas = engine.find("Canvas");
+        Object* canvas = road.canvas;
 
         // Boost and shield switch this pair off: the car then drives through what ends a run.
         car->setLayer(AbilitySystem::carLayer);
-        for (auto& o : engine.objects())
-            if (o->alive() && o->compareTag("Obstruction")) o->setLayer(AbilitySystem::obstructionLayer);
+        for (Object* o : lanes.obstructions) o->setLayer(AbilitySystem::obstructionLayer);
 
         auto& ability = car->addComponent<AbilitySystem>();
+        out.ability = &ability;
         ability.player = car;
 
         Object& shield = hiddenChild(engine, "Shield", car);
@@ -94,6 +88,7 @@ void buildGameSceneAbilities(Engine& engine) {
         // The holder shows and hides whichever extra button the car keeps (the run end's
         // AdditionalAbilitybutton).
         Object& extras = engine.createObject("AdditionalAbilities", canvas);
+        out.additionalAbilities = &extras;
         for (const char* name : {"AdditinalAbility_Horn", "AdditinalAbility_Gun", "AdditinalAbility_Siren"}) {
             Object& extra = hiddenChild(engine, name, &extras);
             extra.addComponent<Image>();
@@ -101,10 +96,12 @@ void buildGameSceneAbilities(Engine& engine) {
             ability.AdditionalAbilities.push_back(&extra);
         }
 
-        car->addComponent<AbilityLinks>().ability = &ability;
+        if (pickUps.pickUps) linkPickUps(*pickUps.pickUps, ability);
 
         Handle<AbilitySystem> source(ability);
-        for (Test_LaneElements* lanes : engine.findObjectsOfType<Test_LaneElements>(true))
-            lanes->canSpawnPickup = [source] { return source && source->CanSpawnPickup; };
+        LaneContentSources sources;
+        sources.canSpawnPickup = [source] { return source && source->CanSpawnPickup; };
+        wireLaneContentSources(lanes, sources);
     });
+    return out;
 }

@@ -1,16 +1,29 @@
 #pragma once
 
+class AbilitySystem;
 class Engine;
+class Object;
+struct GameSceneLaneContent;
+struct GameScenePickUps;
+struct GameSceneRoad;
 
-/// The car's ability. On "PLAYER_VEHICLE" (build the road and its lane content first): the
-/// AbilitySystem with the car's "Shield" glow (a Renderer with the shared material
-/// "AbilityShield"), its "SirensVFX" and its gun's "ShootEffect", all hidden. Under the
+/// What the ability builder made. Valid while the scene is being built.
+struct GameSceneAbilities {
+    AbilitySystem* ability = nullptr;       // on the car
+    Object* additionalAbilities = nullptr;  // "AdditionalAbilities", the holder of the extra buttons
+};
+
+/// The car's ability. On the road's car "PLAYER_VEHICLE": the AbilitySystem with the car's
+/// "Shield" glow (a Renderer with the shared material "AbilityShield"), its "SirensVFX" and its
+/// gun's "ShootEffect", all hidden. Under the road's
 /// "Canvas": the indicator "AbilityButton" (hidden) with the bar "CooldownBar" and the label
 /// "AbilityName", and under the holder "AdditionalAbilities" the three extra buttons
 /// "AdditinalAbility_Horn", "AdditinalAbility_Gun" and "AdditinalAbility_Siren", hidden until the
 /// run start (the run end's play and revive) keeps the car's own one.
-/// The car goes on AbilitySystem::carLayer and every obstruction of the road on
+/// The car goes on AbilitySystem::carLayer and every obstruction of `lanes` on
 /// AbilitySystem::obstructionLayer. The lane content places ability pickups while the ability
-/// allows it, and at the first frame the car's PickUpSystem, whichever builder made it, gets the
-/// links to the ability that are still unset (speed-boost cancel, escape charge).
-void buildGameSceneAbilities(Engine& engine);
+/// allows it, and the PickUpSystem of `pickUps` gets its links to the ability (speed-boost
+/// cancel, escape charge).
+GameSceneAbilities buildGameSceneAbilities(Engine& engine, const GameSceneRoad& road,
+                                           const GameSceneLaneContent& lanes,
+                                           const GameScenePickUps& pickUps);

@@ -7,6 +7,7 @@
 #include "platform/RenderState.h"
 #include "platform/Renderer.h"
 #include "scenes/Catalogue.h"
+#include "scenes/GameSceneRoad.h"
 #include "shell/Car_Settings_Updater.h"
 
 namespace {
@@ -62,8 +63,8 @@ Material& taxiMaterial(Engine& engine) {
     });
 }
 
-Car_Settings_Updater* buildCarLook(Engine& engine) {
-    Object* car = engine.find("PLAYER_VEHICLE", true);
+Car_Settings_Updater* buildCarLook(Engine& engine, const GameSceneRoad& road) {
+    Object* car = road.car;
     if (!require(car, "buildCarLook: the car \"PLAYER_VEHICLE\"")) return nullptr;
     Material& material = taxiMaterial(engine);
     Car_Settings_Updater* out = nullptr;

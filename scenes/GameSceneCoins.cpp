@@ -11,6 +11,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "scenes/GameSceneRoad.h"
 #include "shell/MasterVolumeSlider.h"
 #include "shell/MusicControlls.h"
 #include "shell/PlayButtonSound.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr const char* kCoinClip = "coin_collect";
 constexpr const char* kClickClip = "button_click";
 constexpr const char* kMusicClip = "highway_music";
-
-// The highway's interface root, or none (the controls then sit at the scene's root).
-Object* interfaceRoot(Engine& engine) { return engine.find("Canvas"); }
 
 // Empty until CurrencySystem's first frame fills it from the store.
 Text& addLabel(Engine& engine, const char* name, Object* parent) {
@@ -42,16 +40,22 @@ Button& addSettingsButton(Engine& engine, const char* name, Object* parent, Imag
 
 }  // namespace
 
-void buildCoinUi(Engine& engine) {
+GameSceneCoinUi buildCoinUi(Engine& engine, const GameSceneRoad& road) {
+    GameSceneCoinUi out;
     engine.building([&] {
-        Object* canvas = interfaceRoot(engine);
-        addLabel(engine, "CoinBalanceShadow", canvas).color = Color(0, 0, 0, 0.5f);
-        addLabel(engine, "CoinBalance", canvas);
-        engine.createObject("CoinIcon", canvas).addComponent<Animator>("Idle");
+        // Without the road's interface root the labels sit at the scene's root.
+        Object* canvas = road.canvas;
+        out.shadow = &addLabel(engine, "CoinBalanceShadow", canvas);
+        out.shadow->color = Color(0, 0, 0, 0.5f);
+        out.balance = &addLabel(engine, "CoinBalance", canvas);
+        out.icon = &engine.createObject("CoinIcon", canvas);
+        out.icon->addComponent<Animator>("Idle");
     });
+    return out;
 }
 
-void buildSettingsControls(Engine& engine) {
+GameSceneSettingsControls buildSettingsControls(Engine& engine, const GameSceneRoad& road) {
+    GameSceneSettingsControls out;
     engine.audio().setClipLength(kMusicClip, 95);
     engine.audio().setClipLength(kClickClip, 0.15);
     engine.building([&] {
@@ -62,8 +66,9 @@ void buildSettingsControls(Engine& engine) {
         controls.ActiveColor = {255, 196, 0, 255};
         controls.InactiveColor = {90, 90, 90, 255};
 
-        Object* canvas = interfaceRoot(engine);
-        Object& settings = engine.createObject("Settings", canvas);
+        out.music = &controls;
+        Object& settings = engine.createObject("Settings", road.canvas);
+        out.settings = &settings;
         Image* plate = nullptr;
         addSettingsButton(engine, "ToggleMusic", &settings, plate).bind(controls, "ToggleMusic");
         controls.RadioBackPlate = plate;
@@ -84,12 +89,14 @@ void buildSettingsControls(Engine& engine) {
             if (require(save, "MasterVolume: its MasterVolumeSlider")) save->SaveSound();
         });
     });
+    return out;
 }
 
-void buildRunCoins(Engine& engine) {
+CurrencySystem* buildRunCoins(Engine& engine, const GameSceneRoad& road, const GameSceneCoinUi& ui) {
+    CurrencySystem* out = nullptr;
     engine.audio().setClipLength(kCoinClip, 0.4);
     engine.building([&] {
-        Object* car = engine.find("PLAYER_VEHICLE");
+        Object* car = road.car;
         if (!require(car, "buildRunCoins: the car \"PLAYER_VEHICLE\"")) return;
         Object& spark = engine.createObject("Spark_CoinPickup", car);
         spark.transform().setLocalPosition({0, 1, 1});
@@ -98,13 +105,14 @@ void buildRunCoins(Engine& engine) {
         effect.duration = 0.5;
 
         auto& coins = car->addComponent<CurrencySystem>();
+        out = &coins;
         coins._coinCollectClip = kCoinClip;
         coins.Spark_CoinPickup = &effect;
-        if (Object* label = engine.find("CoinBalance")) coins.run_amount_text = label->getComponent<Text>();
-        if (Object* shadow = engine.find("CoinBalanceShadow"))
-            coins.run_amount_shadow = shadow->getComponent<Text>();
-        coins.coinIcon = engine.find("CoinIcon");
+        coins.run_amount_text = ui.balance;
+        coins.run_amount_shadow = ui.shadow;
+        coins.coinIcon = ui.icon;
 
         engine.createObject("CoinRotation").addComponent<CoinRotationAnimation>();
     });
+    return out;
 }

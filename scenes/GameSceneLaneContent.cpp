@@ -116,12 +116,12 @@ Object& buildCoinRow(Engine& engine, Object& segment, bool visible) {
     return row;
 }
 
-Object& buildPickUpPoint(Engine& engine, Object& segment) {
+Object& buildPickUpPoint(Engine& engine, Object& segment, GameSceneLaneContent::Segment& made) {
     Object& point = child(engine, segment, "PickUpPoint", nullptr, false);
     point.transform().setLocalPosition(laneContentPosition(0));
     Object& zone = child(engine, point, "PickUpZone", "PickUpPoint", true);
     addTrigger(zone, kPickUpZoneSize, {0, 0.5f, 0});
-    child(engine, point, "Passenger", nullptr, true);
+    made.passenger = &child(engine, point, "Passenger", nullptr, true);
     return point;
 }
 
@@ -137,16 +137,21 @@ void buildAbilityPickup(Engine& engine, Object& segment, Test_LaneElements& lane
     lanes.AbilityEnabled = true;
 }
 
-void buildSegmentContent(Engine& engine, Object& segment, int k) {
+void buildSegmentContent(Engine& engine, Object& segment, int k, GameSceneLaneContent& out) {
     auto* lanes = segment.getComponent<Test_LaneElements>();
     if (!require(lanes, "buildGameSceneLaneContent: the Test_LaneElements of " + segment.name())) return;
+    GameSceneLaneContent::Segment& made = out.segments.emplace_back();
+    made.lanes = lanes;
 
     for (int lane = 0; lane < kLaneCount; ++lane) {
         lanes->Lanes.push_back(laneContentPosition(lane));
-        lanes->SpawnedObsticles.push_back(&buildObstacle(engine, segment, k, lane));
+        Object& obstacle = buildObstacle(engine, segment, k, lane);
+        lanes->SpawnedObsticles.push_back(&obstacle);
+        if (obstacle.compareTag("Obstruction")) out.obstructions.push_back(&obstacle);
     }
     lanes->spawnedcoins = &buildCoinRow(engine, segment, k >= 1);
-    lanes->spawnedpassengerpickup = &buildPickUpPoint(engine, segment);
+    Object& point = buildPickUpPoint(engine, segment, made);
+    lanes->spawnedpassengerpickup = &point;
     buildAbilityPickup(engine, segment, *lanes);
 
     if (k == kLunchBoxSegment) {
@@ -162,6 +167,7 @@ void buildSegmentContent(Engine& engine, Object& segment, int k) {
         addTrigger(light, kLightZoneSize);
         lanes->RobotComponent = &light;
         lanes->RobotEnabled = true;
+        made.light = &light;
     }
 
     Object& scenery = child(engine, segment, "Scenery", nullptr, true);
@@ -196,19 +202,22 @@ LaneObstacleKind laneObstacleKind(int segment, int lane) {
     return LaneObstacleKind::Barrier;
 }
 
-void buildGameSceneLaneContent(Engine& engine, const GameSceneRoad& road) {
+GameSceneLaneContent buildGameSceneLaneContent(Engine& engine, const GameSceneRoad& road) {
+    GameSceneLaneContent out;
     engine.building([&] {
         for (size_t k = 0; k < road.segments.size(); ++k) {
             if (require(road.segments[k], "buildGameSceneLaneContent: road segment"))
-                buildSegmentContent(engine, *road.segments[k], int(k));
+                buildSegmentContent(engine, *road.segments[k], int(k), out);
         }
         if (require(road.roadSpawner, "buildGameSceneLaneContent: the RoadSpawner"))
             road.roadSpawner->object().addComponent<RoadPoolState>().spawner = road.roadSpawner;
     });
+    return out;
 }
 
-void wireLaneContentSources(Engine& engine, const LaneContentSources& sources) {
-    for (Test_LaneElements* lanes : engine.findObjectsOfType<Test_LaneElements>(true)) {
+void wireLaneContentSources(const GameSceneLaneContent& content, const LaneContentSources& sources) {
+    for (const GameSceneLaneContent::Segment& segment : content.segments) {
+        Test_LaneElements* lanes = segment.lanes;
         if (sources.canSpawnPickup) lanes->canSpawnPickup = sources.canSpawnPickup;
         if (sources.scoreInt) lanes->scoreInt = sources.scoreInt;
         if (sources.canClaimReward) lanes->canClaimReward = sources.canClaimReward;

@@ -1,7 +1,8 @@
 #pragma once
 // The content of the highway's road segments, as buildGameSceneLaneContent makes it. Builders of
-// other highway subsystems find these objects by path and add their own components to them; the
-// names, tags and child order below are kept stable for them.
+// other highway subsystems get these objects from the GameSceneLaneContent it returns and add
+// their own components to them; the names, tags and child order below are what the driver and
+// the scenario scripts read.
 //
 //   Road<k>                     k = 0..6, the segments of buildGameSceneRoad; Test_LaneElements
 //   ├── ModuleCollision         (the road builder's segment trigger, "Module Collision")
@@ -36,8 +37,11 @@
 // the scene gives it: coin rows in lane 2 on Road1 to Road6, a few barriers and potholes outside
 // lane 2 from Road2 on, no traffic car and nothing in lane 2 that could reach the parked car.
 #include <functional>
+#include <vector>
 
 class Engine;
+class Object;
+class Test_LaneElements;
 struct GameSceneRoad;
 
 /// What stands in an obstacle slot of the highway.
@@ -55,12 +59,26 @@ struct LaneContentSources {
     std::function<bool()> canClaimReward;  // the daily reward's CanClaimReward()
 };
 
+/// What the lane-content builder made, for the builders that dress it. Valid while the scene is
+/// being built.
+struct GameSceneLaneContent {
+    struct Segment {
+        Test_LaneElements* lanes = nullptr;  // on "Road<k>"
+        Object* passenger = nullptr;         // "Road<k>/PickUpPoint/Passenger"
+        Object* light = nullptr;             // "Road<k>/Robot", or nullptr where the segment has none
+    };
+    /// One per segment, in the road's order ("Road0" first).
+    std::vector<Segment> segments;
+    /// Every obstacle slot tagged "Obstruction" (barriers and traffic cars), segment by segment.
+    std::vector<Object*> obstructions;
+};
+
 /// Fills every segment of `road` with the content above and sets its Test_LaneElements: lanes,
 /// obstacle slots, coin row, pick-up point, ability pickup and looks, cooler box, light, scenery
-/// with three templates, the enabling flags per segment. Call right after buildGameSceneRoad.
-void buildGameSceneLaneContent(Engine& engine, const GameSceneRoad& road);
+/// with three templates, the enabling flags per segment.
+GameSceneLaneContent buildGameSceneLaneContent(Engine& engine, const GameSceneRoad& road);
 
-/// Hands each source that `sources` sets to the Test_LaneElements of every road segment of the
-/// current scene; an empty one leaves what a segment has. Call while building, before the
-/// segments' first frame (the cooler box's first test reads the daily reward).
-void wireLaneContentSources(Engine& engine, const LaneContentSources& sources);
+/// Hands each source that `sources` sets to the Test_LaneElements of every segment of `lanes`;
+/// an empty one leaves what a segment has. Call while building, before the segments' first frame
+/// (the cooler box's first test reads the daily reward).
+void wireLaneContentSources(const GameSceneLaneContent& lanes, const LaneContentSources& sources);

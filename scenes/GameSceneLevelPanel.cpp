@@ -1,12 +1,12 @@
 #include "scenes/GameSceneLevelPanel.h"
 
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
+#include "scenes/SharedServices.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ Text& addLabel(Engine& engine, const char* name, Object& parent, Vec2 position) 
 
 }  // namespace
 
-LevelUIManager& buildLevelPanel(Engine& engine) {
+LevelUIManager& buildLevelPanel(Engine& engine, const SharedServices& shared) {
     LevelUIManager* out = nullptr;
     engine.building([&] {
-        Object& root = engine.createObject("LevelUIManager", Canvas::findMain(engine));
+        Object& root = engine.createObject("LevelUIManager", shared.mainCanvas);
         place(root, {0, 1}, {0, 0}, {0, 1});
         auto& panel = root.addComponent<LevelUIManager>();
         out = &panel;

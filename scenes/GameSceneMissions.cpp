@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Panel.h"
 #include "platform/Text.h"
 #include "progression/MissionsSystem.h"
+#include "scenes/SharedServices.h"
 
-void buildMissionsPanel(Engine& engine) {
-    Object& panel = engine.createObject("MissionsPanel", Canvas::findMain(engine));
+MissionsSystem& buildMissionsPanel(Engine& engine, const SharedServices& shared) {
+    Object& panel = engine.createObject("MissionsPanel", shared.mainCanvas);
     auto& layout = panel.addComponent<Panel>();
     layout.anchorMin = layout.anchorMax = {0.5f, 1.0f};
     layout.pivot = {0.5f, 1.0f};
@@ -37,4 +37,5 @@ void buildMissionsPanel(Engine& engine) {
     board.S_EscapeCops = {"Escape the cops: ", "Ontsnap die polisie: "};
     board.S_DistanceDriven = {"Drive a distance: ", "Ry 'n afstand: "};
     board.S_MissionComplet = {"Mission Complete!", "Missie Voltooi!"};
+    return board;
 }

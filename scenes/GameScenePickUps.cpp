@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
+#include "scenes/GameSceneLaneContent.h"
 #include "scenes/GameSceneRoad.h"
 
 namespace {
@@ -32,15 +33,14 @@ ParticleEffect& addBurst(Engine& engine, Object& car, const char* name) {
     return effect;
 }
 
-PickUpSystem& buildCarSide(Engine& engine, Object& car) {
+PickUpSystem& buildCarSide(Engine& engine, Object& car, Object* canvas) {
     auto& pickUps = car.addComponent<PickUpSystem>();
     pickUps.CoinEffect = &addBurst(engine, car, "CoinEffect");
     pickUps.CoinsEffect = &addBurst(engine, car, "CoinsEffect");
     pickUps.LunchboxEffect = &addBurst(engine, car, "LunchboxEffect");
     pickUps._coinCollectClip = kPointClip;
     pickUps._passengerCollectClip = kPassengerClip;
-    pickUps.PassengerCountText =
-        &engine.createObject("PassengerCountText", engine.find("Canvas")).addComponent<Text>();
+    pickUps.PassengerCountText = &engine.createObject("PassengerCountText", canvas).addComponent<Text>();
     return pickUps;
 }
 
@@ -99,23 +99,22 @@ void dressLight(Engine& engine, Object& light) {
 
 }  // namespace
 
-GameScenePickUps buildGameScenePickUps(Engine& engine) {
+GameScenePickUps buildGameScenePickUps(Engine& engine, const GameSceneRoad& road,
+                                       const GameSceneLaneContent& lanes) {
     GameScenePickUps out;
     engine.audio().setClipLength(kPointClip, 0.5);
     engine.audio().setClipLength(kPassengerClip, 0.8);
     engine.audio().setClipLength(kSirenClip, 8);
     engine.building([&] {
-        Object* car = engine.find("PLAYER_VEHICLE");
+        Object* car = road.car;
         if (!require(car, "buildGameScenePickUps: the car \"PLAYER_VEHICLE\"")) return;
-        out.pickUps = &buildCarSide(engine, *car);
+        out.pickUps = &buildCarSide(engine, *car, road.canvas);
         out.cops = &buildPolice(engine, *car, *out.pickUps);
 
         Poses poses = buildPoses(engine);
-        for (int k = 0; k < GameSceneRoad::segmentCount; ++k) {
-            const std::string road = "Road" + std::to_string(k);
-            if (Object* figure = engine.find(road + "/PickUpPoint/Passenger", true))
-                dressFigure(engine, *figure, poses);
-            if (Object* light = engine.find(road + "/Robot", true)) dressLight(engine, *light);
+        for (const GameSceneLaneContent::Segment& segment : lanes.segments) {
+            if (segment.passenger) dressFigure(engine, *segment.passenger, poses);
+            if (segment.light) dressLight(engine, *segment.light);
         }
     });
     return out;

@@ -3,6 +3,8 @@
 class Engine;
 class Object;
 class PickUpSystem;
+struct GameSceneLaneContent;
+struct GameSceneRoad;
 
 /// What the pick-up builder made, for later builders to wire to (the tutorial dialogs listen to
 /// the events EnterPassengerCollect, EnterRobot and CaughtAtRobot of `pickUps`; the ability, run
@@ -12,11 +14,11 @@ struct GameScenePickUps {
     Object* cops = nullptr;           // "Cops", hidden until a chase
 };
 
-/// The highway's pick-ups, lights and police. On "PLAYER_VEHICLE": PickUpSystem with its effects
+/// The highway's pick-ups, lights and police. On the road's car: PickUpSystem with its effects
 /// "CoinEffect", "CoinsEffect", "LunchboxEffect" and the label "PassengerCountText" under the
-/// "Canvas". The police car "Cops" (LockRotation) trailing the car, hidden. On every segment's
-/// "Road<k>/PickUpPoint/Passenger": PassengerManager and RandomCharacter with the models
-/// "Character0".."Character2"; on "Road<k>/Robot": Test_Robot with its lamps "RedLight" and
-/// "GreenLight", the countdown label "RobotText" and the bar "RobotBar". Call after the lane
-/// content.
-GameScenePickUps buildGameScenePickUps(Engine& engine);
+/// road's "Canvas". The police car "Cops" (LockRotation) trailing the car, hidden. On every
+/// passenger figure of `lanes`: PassengerManager and RandomCharacter with the models
+/// "Character0".."Character2"; on every light of `lanes`: Test_Robot with its lamps "RedLight"
+/// and "GreenLight", the countdown label "RobotText" and the bar "RobotBar".
+GameScenePickUps buildGameScenePickUps(Engine& engine, const GameSceneRoad& road,
+                                       const GameSceneLaneContent& lanes);

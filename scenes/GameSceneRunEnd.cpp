@@ -14,7 +14,10 @@
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
+#include "scenes/GameSceneAbilities.h"
+#include "scenes/GameScenePickUps.h"
 #include "scenes/GameSceneRoad.h"
+#include "scenes/GameSceneScores.h"
 
 namespace {
 
@@ -123,8 +126,7 @@ void buildIntroCar(Engine& engine, GameEndSystem& end) {
     end.StartCarAnim = &animator;
 }
 
-void wirePickUps(Object& car, GameEndSystem& end) {
-    auto* pickUps = car.getComponent<PickUpSystem>();
+void wirePickUps(PickUpSystem* pickUps, GameEndSystem& end) {
     if (!require(pickUps, "buildGameSceneRunEnd: the car's PickUpSystem")) return;
     end.PUS = pickUps;
     Handle<GameEndSystem> h(end);
@@ -136,7 +138,9 @@ void wirePickUps(Object& car, GameEndSystem& end) {
 
 }  // namespace
 
-GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road, LevelUIManager& levelPanel) {
+GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road,
+                                     const GameScenePickUps& pickUps, const GameSceneScores& scores,
+                                     const GameSceneAbilities& abilities, LevelUIManager& levelPanel) {
     GameSceneRunEnd out;
     engine.audio().setClipLength(kCrashClip, 1.2);
     engine.building([&] {
@@ -156,15 +160,15 @@ GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road, 
         end.FloatingOrigin = road.floatingOrigin;
         end.RS = road.roadSpawner;
         end.MainCam = road.camera ? road.camera->getComponent<Camera>() : nullptr;
-        end.GameManager = engine.find("GameManager", true);
-        end.AdditionalAbilitybutton = engine.find("AdditionalAbilities", true);
+        end.GameManager = scores.gameManager;
+        end.AdditionalAbilitybutton = abilities.additionalAbilities;
         end._LUIM = &levelPanel;
 
         buildHomeScreen(engine, end, road.canvas, out);
         buildEndScreen(engine, end, road.canvas, out);
         buildSettingsPanel(engine, end, road.canvas);
         buildIntroCar(engine, end);
-        wirePickUps(*car, end);
+        wirePickUps(pickUps.pickUps, end);
     });
     return out;
 }

@@ -4,7 +4,10 @@ class Engine;
 class GameEndSystem;
 class LevelUIManager;
 class Object;
+struct GameSceneAbilities;
+struct GameScenePickUps;
 struct GameSceneRoad;
+struct GameSceneScores;
 
 /// What the run-end builder made, for later builders to wire to (the tutorial dialogs listen to
 /// CrashEvent, CopCrashEvent and NewHighScoreEvent of `end`). Valid while the scene is built.
@@ -14,13 +17,14 @@ struct GameSceneRunEnd {
     Object* endScreen = nullptr;   // "EndScreen"
 };
 
-/// The end of a run, restart and the home screen. Call last: it wires what the other highway
-/// builders made (road, pick-ups, coins, scores, abilities, car look, level panel).
+/// The end of a run, restart and the home screen, wired to what the other highway builders made
+/// (road, pick-ups, scores, abilities, level panel); at its first frame GameEndSystem takes the
+/// car's own components (coins, scores, abilities, car look).
 ///
-/// On "PLAYER_VEHICLE": GameEndSystem, with the smoke "CarSmokeBurst" under the car; the pick-up
-/// component's run-end links. The intro car "StartCar" beside the taxi (an Animator: "Parked",
-/// and "DriveOff" once its boolean "Play" is set). Under the "Canvas", every button named after
-/// the operation it calls:
+/// On the road's car "PLAYER_VEHICLE": GameEndSystem, with the smoke "CarSmokeBurst" under the
+/// car; the pick-up component's run-end links. The intro car "StartCar" beside the taxi (an Animator:
+/// "Parked", and "DriveOff" once its boolean "Play" is set). Under the "Canvas", every button named after the
+/// operation it calls:
 ///   HomeScreen            shown at start: play_button, play_OpenWorld, shop_button,
 ///                         settings_button, rank_button, ConnectToGameServices, and the
 ///                         sign-in result "LogText"
@@ -32,4 +36,6 @@ struct GameSceneRunEnd {
 ///   settigns_ui_static, settigns_ui_dynamic   the settings panel, hidden; "CloseSettings" in
 ///                         the dynamic part hides both
 /// "shop_button" is on both screens: name it by path ("EndScreen/shop_button") on the end screen.
-GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road, LevelUIManager& levelPanel);
+GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road,
+                                     const GameScenePickUps& pickUps, const GameSceneScores& scores,
+                                     const GameSceneAbilities& abilities, LevelUIManager& levelPanel);

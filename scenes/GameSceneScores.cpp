@@ -4,22 +4,23 @@
 #include "highway/Test_HighScore.h"
 #include "highway/Test_RankUISystem.h"
 #include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Panel.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
+#include "scenes/GameSceneRoad.h"
+#include "scenes/SharedServices.h"
 
 namespace {
 
-void buildDistanceScore(Engine& engine, Object& car) {
+Test_HighScore& buildDistanceScore(Engine& engine, Object& car, Object* canvas) {
     Object& effectObject = engine.createObject("HighRunEffect", &car);
     effectObject.transform().setLocalPosition({0, 1.5f, 0});
     auto& effect = effectObject.addComponent<ParticleEffect>();
     // Looping: it plays from the record until the restart, so a record run pays its 50 points once.
     effect.looping = true;
 
-    Object& label = engine.createObject("CurrentScore", engine.find("Canvas"));
+    Object& label = engine.createObject("CurrentScore", canvas);
     auto& layout = label.addComponent<Panel>();
     layout.anchorMin = layout.anchorMax = layout.pivot = {0.5f, 1.0f};
     layout.anchoredPosition = {0, -60};
@@ -28,16 +29,16 @@ void buildDistanceScore(Engine& engine, Object& car) {
     auto& score = car.addComponent<Test_HighScore>();
     score.CurrentScore = &text;
     score.HighRunEffect = &effect;
+    return score;
 }
 
-void buildRanking(Engine& engine, Object& car) {
-    Object* manager = engine.find("GameManager", true);
-    if (!manager) manager = &engine.createObject("GameManager");
-    manager->addComponent<OverallRankingSystem>().player = &car;
+void buildRanking(Engine& engine, Object& car, GameSceneScores& out) {
+    out.gameManager = &engine.createObject("GameManager");
+    out.ranking = &out.gameManager->addComponent<OverallRankingSystem>();
+    out.ranking->player = &car;
 }
 
-void buildRankPanel(Engine& engine) {
-    Object* canvas = Canvas::findMain(engine);
+void buildRankPanel(Engine& engine, Object* canvas) {
     Object& still = engine.createObject("Rank_ui_Static", canvas);
     still.addComponent<Panel>();
     auto& rank = still.addComponent<Test_RankUISystem>();
@@ -61,12 +62,14 @@ void buildRankPanel(Engine& engine) {
 
 }  // namespace
 
-void buildScores(Engine& engine) {
+GameSceneScores buildScores(Engine& engine, const GameSceneRoad& road, const SharedServices& shared) {
+    GameSceneScores out;
     engine.building([&] {
-        Object* car = engine.find("PLAYER_VEHICLE");
+        Object* car = road.car;
         if (!require(car, "buildScores: the car \"PLAYER_VEHICLE\"")) return;
-        buildDistanceScore(engine, *car);
-        buildRanking(engine, *car);
-        buildRankPanel(engine);
+        out.score = &buildDistanceScore(engine, *car, road.canvas);
+        buildRanking(engine, *car, out);
+        buildRankPanel(engine, shared.mainCanvas);
     });
+    return out;
 }

@@ -1,6 +1,10 @@
 #include "scenes/SharedServices.h"
 
-void buildSharedServices(Engine& engine) {
-    buildExperienceService(engine);
-    buildSoundManager(engine);
+SharedServices buildSharedServices(Engine& engine) {
+    SharedServices out;
+    ExperienceService experience = buildExperienceService(engine);
+    out.experience = experience.service;
+    out.mainCanvas = experience.mainCanvas;
+    out.sound = &buildSoundManager(engine);
+    return out;
 }

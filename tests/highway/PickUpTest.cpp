@@ -93,8 +93,7 @@ struct PickUpFixture {
         engine.store().setInt("MissionSet", 2);
         if (o.storedPassengers >= 0) engine.store().setInt("TotalPassengerCount", o.storedPassengers);
         engine.building([&] {
-            buildSharedServices(engine);
-            buildMissionsPanel(engine);
+            buildMissionsPanel(engine, buildSharedServices(engine));
             Object& cam = engine.createObject("Main Camera");
             cam.setTag("MainCamera");
             camera = &cam.addComponent<Camera>();

@@ -16,6 +16,7 @@
 #include "platform/Physics.h"
 #include "platform/Pointer.h"
 #include "scenes/GameSceneLaneContent.h"
+#include "scenes/GameSceneRoad.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
 
@@ -210,8 +211,12 @@ TEST(GameSceneLaneContent, TrafficDrivesAtTheCarAndStopsAtObstructions) {
 TEST(GameSceneLaneContent, SourcesReachEverySegment) {
     int score = 0;
     Highway s([&](Engine& e) {
-        wireLaneContentSources(e, {[] { return true; }, nullptr, [] { return true; }});
-        wireLaneContentSources(e, {nullptr, [&] { return score; }, nullptr});  // keeps the others
+        GameSceneLaneContent content;
+        for (int k = 0; k < GameSceneRoad::segmentCount; ++k)
+            content.segments.push_back(
+                {e.find("Road" + std::to_string(k))->getComponent<Test_LaneElements>()});
+        wireLaneContentSources(content, {[] { return true; }, nullptr, [] { return true; }});
+        wireLaneContentSources(content, {nullptr, [&] { return score; }, nullptr});  // keeps the others
     });
     ASSERT_TRUE(s.lanes(3).canSpawnPickup && s.lanes(3).canClaimReward && s.lanes(3).scoreInt);
     EXPECT_TRUE(s.lanes(5).CanCollectLunchbox) << "the cooler box's first test reads the daily reward";
