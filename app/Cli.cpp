@@ -13,6 +13,7 @@
 #include "app/Driver.h"
 #include "app/Records.h"
 #include "app/TerminalPlay.h"
+#include "app/TerminalRunSummary.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
@@ -38,6 +39,30 @@ std::string defaultStorePath() {
                                                    : std::filesystem::path(".");
     return (base / "taxi" / "prefs.db").string();
 }
+
+// The built-in demo's own store, so that a demo never writes into the player's save: a fresh
+// directory under the system's temporary one, removed with everything in it when the run ends.
+class DemoStoreDir {
+public:
+    DemoStoreDir() = default;
+    ~DemoStoreDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    DemoStoreDir(const DemoStoreDir&) = delete;
+    DemoStoreDir& operator=(const DemoStoreDir&) = delete;
+    /// Makes the directory; returns the store's path in it, or "" when it can't.
+    std::string create() {
+        std::error_code ec;
+        std::string tmpl = (std::filesystem::temp_directory_path(ec) / "taxi-demo-XXXXXX").string();
+        if (ec || !mkdtemp(tmpl.data())) return "";
+        path_ = tmpl;
+        return (std::filesystem::path(path_) / "prefs.db").string();
+    }
+
+private:
+    std::string path_;
+};
 
 // Returns -1 when the options are good, or the exit code.
 int parseOptions(int argc, char** argv, Options& o, std::ostream& out, std::ostream& err) {
@@ -97,6 +122,16 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     }
     if (play && o.scene.empty()) o.scene = "Game_Scene";
 
+    const bool demo = !play && o.script.empty();
+    DemoStoreDir demoStore;
+    if (demo && o.store.empty()) {
+        o.store = demoStore.create();
+        if (o.store.empty()) {
+            err << "taxi: can't make a temporary directory for the demo's store (give one with --store PATH)"
+                << std::endl;
+            return kExitStore;
+        }
+    }
     std::unique_ptr<Store> store;
     try {
         if (o.store.empty()) {
@@ -111,8 +146,8 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     }
 
     std::ifstream file;
-    std::istringstream demo;
-    std::istream* script = &demo;
+    std::istringstream demoRun(DemoScript::run());
+    std::istream* script = &demoRun;
     std::string source = "demo";
     bool interactive = false;
     if (o.script == "-") {
@@ -127,8 +162,6 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
         }
         script = &file;
         source = o.script;
-    } else {
-        demo.str(demoScript());
     }
 
     Driver driver(out, err, o.quiet, o.fps);
@@ -164,6 +197,16 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
         }
         driver.openFirstScene = [&engine, first] { engine.loadScene(first); };
         int rc = driver.runScript(*script, source, interactive);
+        if (demo) {
+            // The run's figures at the frame it ended; best, balance and level once it has settled.
+            TerminalRunSummary summary = TerminalRunSummary::read(engine);
+            if (rc == kExitOk && !driver.quitRequested) {
+                std::istringstream afterwards(DemoScript::afterwards());
+                rc = driver.runScript(afterwards, source, false);
+                summary.refresh(engine);
+            }
+            out << '\n' << summary.text();
+        }
         out.flush();
         return rc;
     } catch (const StoreError& e) {

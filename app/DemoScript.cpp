@@ -1,9 +1,8 @@
 #include "app/DemoScript.h"
 
-std::string demoScript() {
+std::string DemoScript::run() {
     return R"(# The built-in demo: one whole highway run. Play on the home screen, drive with a few
-# swipes and take what comes on the road until something in the car's lane ends the run; then
-# the end screen and a restart.
+# swipes and take what comes on the road until something in the car's lane ends the run.
 load Game_Scene
 frames 30
 press play_button
@@ -13,6 +12,11 @@ frames 60
 swipe right
 frames 60
 until state endgame true 18000
+)";
+}
+
+std::string DemoScript::afterwards() {
+    return R"(# The end screen a second later, then a restart.
 wait 1.1
 texts
 press restart_button

@@ -59,18 +59,6 @@ struct Canvas2D {
 
 // --- what the scene says -----------------------------------------------------------------
 
-std::map<std::string, std::string> stateFields(const Engine& engine) {
-    StateWriter w;
-    for (auto& o : engine.objects()) {
-        if (!o->alive()) continue;
-        for (auto& c : o->components())
-            if (c->alive()) c->writeState(w);
-    }
-    std::map<std::string, std::string> out;
-    for (auto& [k, v] : w.fields()) out.emplace(k, v);  // the first writer of a field wins
-    return out;
-}
-
 std::string field(const std::map<std::string, std::string>& state, const char* name) {
     auto it = state.find(name);
     return it == state.end() ? "" : it->second;
@@ -480,6 +468,18 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
 
 }  // namespace
 
+std::map<std::string, std::string> TerminalView::stateOf(const Engine& engine) {
+    StateWriter w;
+    for (auto& o : engine.objects()) {
+        if (!o->alive()) continue;
+        for (auto& c : o->components())
+            if (c->alive()) c->writeState(w);
+    }
+    std::map<std::string, std::string> out;
+    for (auto& [k, v] : w.fields()) out.emplace(k, v);  // the first writer of a field wins
+    return out;
+}
+
 int TerminalView::columnOf(float worldX, int screenWidth) {
     const int cells = laneCells(screenWidth);
     // Lane k's centre is at k * cells + cells / 2; x = -5 is lane 0.
@@ -509,7 +509,7 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
             cv.put(row + int(i), std::max(0, (f.width - int(msg[i].size())) / 2), msg[i], 'R');
         return cv.s;
     }
-    auto state = stateFields(engine);
+    auto state = stateOf(engine);
     std::string title = "taxi  " + engine.scene().name();
     cv.put(0, 0, title, 'W');
     cv.put(0, f.width - 7, "Q quit", 'D');

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     /// Paths of the buttons a player can press now (active, enabled, interactable), in scene
     /// order: the buttons the screen lists with keys 1, 2, ...
     static std::vector<std::string> visibleButtons(const Engine& engine);
+
+    /// The `state` fields of every live component of the scene (the first writer of a field
+    /// wins), as the driver's `state` command reads them.
+    static std::map<std::string, std::string> stateOf(const Engine& engine);
 
     /// Screen column of the centre of world x (lane x = -5, -2.5, 0, 2.5, 5) for a screen of
     /// that width.

@@ -90,6 +90,7 @@ void GameEndSystem::showCarBody(bool body) {
 
 void GameEndSystem::onCollisionEnter(const Collision& collision) {
     if (!collision.object().compareTag("Obstruction") || endgame) return;
+    endedBy = collision.object().path();
     RestartSpeed = kCrashRestartSpeed;
     showCarBody(false);
 
@@ -116,6 +117,7 @@ void GameEndSystem::onCollisionEnter(const Collision& collision) {
 
 void GameEndSystem::Collision_CopCatch() {
     if (endgame) return;
+    endedBy = "police";
     endRun();
 }
 
@@ -191,6 +193,7 @@ void GameEndSystem::clearEnd() {
     stopRoutine(endGameDelay_);
     endGameDelay_ = 0;
     endgame = false;
+    endedBy.clear();
     if (require(PUS, "GameEndSystem: PUS")) PUS->stoppedAtRed = false;
     if (controller && controller->isBraking) controller->BreakPadUp();
 }
@@ -269,5 +272,6 @@ void GameEndSystem::ConnectToGameServices() { signIn(true); }
 
 void GameEndSystem::writeState(StateWriter& out) const {
     out.field("endgame", endgame);
+    out.field("ended_by", endedBy.empty() ? "none" : endedBy);
     out.field("home", welcome_ui_dynamic && welcome_ui_dynamic->activeInHierarchy());
 }

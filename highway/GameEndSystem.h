@@ -36,6 +36,9 @@ public:
     /// The run has ended: from a crash or a catch until the next restart or revive. Read by the
     /// pick-up component.
     bool endgame = false;
+    /// What ended the run while `endgame` holds: the path of the "Obstruction" the car hit, or
+    /// "police" for a catch at a light; "" while a run goes on.
+    std::string endedBy;
 
     // --- set by the scene ---------------------------------------------------------------------
     /// The end screen.
@@ -153,7 +156,8 @@ public:
     /// counters zeroed; the best reported to the distance leaderboard.
     void Endgame_Calculations();
 
-    /// `endgame`, and `home` (the home screen is up).
+    /// `endgame`, `ended_by` (endedBy, "none" while a run goes on), and `home` (the home screen
+    /// is up).
     void writeState(StateWriter& out) const override;
 
 protected:

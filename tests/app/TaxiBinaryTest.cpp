@@ -1,6 +1,8 @@
 // The `taxi` executable's contract: exit codes, errors naming file and line, records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "support/RunTaxi.h"
@@ -80,6 +82,35 @@ TEST(TaxiBinary, StoredValuesSurviveARestartAndQuietKeepsAnswersOnly) {
     TaxiRun run = runTaxi({"--store", store, "--quiet", "--script", "-"}, "frames 2\npref Coins\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "pref\tCoins\tint\t42\n");  // no seed, no scene record
+}
+
+// The demo without --store must not write into the player's save: its default place (under
+// XDG_DATA_HOME) stays absent. With --store it plays into that store. Both end with the summary.
+TEST(TaxiBinary, TheDemoKeepsOffThePlayersSaveAndEndsWithASummary) {
+    TempDir dir;
+    const char* before = std::getenv("XDG_DATA_HOME");
+    std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+    TaxiRun run = runTaxi({"--seed", "6"});
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("taxi"))) << "the demo wrote into the default store";
+    auto summary = run.out.rfind("\nThe demo run is over: the taxi hit a traffic car.\n");
+    ASSERT_NE(summary, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(summary).find("\nstate\t"), std::string::npos) << "the summary comes last";
+    EXPECT_NE(
+        run.out.find("score 14 (best 14), coins 35 this run (balance 35), passengers 0, level 1\n", summary),
+        std::string::npos)
+        << run.out.substr(summary);
+
+    std::string store = dir.file("demo.db");
+    TaxiRun kept = runTaxi({"--seed", "6", "--quiet", "--store", store});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    TaxiRun check = runTaxi({"--store", store, "--quiet", "--script", "-"}, "pref HighScore\n");
+    EXPECT_EQ(check.out, "pref\tHighScore\tint\t14\n");
 }
 
 TEST(TaxiBinary, HelpListsOptionsAndCommands) {
