@@ -27,8 +27,45 @@ struct Check {
 /// the number parsing the driver uses everywhere (locale-free, whole-text, never throws).
 namespace Commands {
 
+/// What a command does: the driver dispatches on it (one value per row of the table).
+enum class Op {
+    Frames,
+    Wait,
+    Until,
+    Press,
+    Down,
+    Up,
+    Key,
+    KeyDown,
+    KeyUp,
+    Touch,
+    Swipe,
+    Wheel,
+    Pedal,
+    Picker,
+    Text,
+    Slider,
+    Clock,
+    SetPref,
+    Load,
+    Seed,
+    Print,
+    Active,
+    Pose,
+    Colour,
+    Material,
+    Texts,
+    Buttons,
+    Tagged,
+    Prefs,
+    Pref,
+    State,
+    Expect,
+};
+
 /// One row of the command table.
 struct Row {
+    Op op;
     std::string_view name;
     int minArgs;
     int maxArgs;

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 
 class Engine;
+class Object;
 
 /// Exit codes of `taxi`.
 enum ExitCode : int { kExitOk = 0, kExitExpectFailed = 1, kExitUsage = 2, kExitStore = 3 };
@@ -48,10 +49,20 @@ private:
     private:
         Driver& d_;
     };
-    /// Runs a printing command; fills `line` (the record) and returns false with `error` set
+    /// Runs a printing command; fills `lines` (its records) and returns false with `error` set
     /// when it can't (no such object).
-    bool query(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& lines,
+    bool query(Commands::Op op, const std::vector<std::string>& args, std::vector<std::string>& lines,
                std::string& error);
+    bool queryState(const std::vector<std::string>& args, std::vector<std::string>& lines,
+                    std::string& error);
+    // One runner per family of commands (see execute); each returns -1 to go on, or an exit code.
+    int runControl(Commands::Op op, const std::vector<std::string>& args);  // time, seed, load, store, clock
+    int runCheck(const Command& command);                                   // expect, until
+    int runPrint(Commands::Op op, const std::vector<std::string>& args);
+    int runPointer(Commands::Op op, const std::vector<std::string>& args);  // controls named by object
+    int runInput(Commands::Op op, const std::vector<std::string>& args);    // keys, touches, wheel
+    /// A shown object of that name (or path) first, else a hidden one; nullptr with `error` set.
+    Object* objectNamed(const std::string& name, std::string& error) const;
     void runFrames(int64_t n);
     int fail(int code, const std::string& message);
     void ensureSceneOpen();
