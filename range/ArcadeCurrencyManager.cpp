@@ -1,0 +1,107 @@
+#include "range/ArcadeCurrencyManager.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+#include "shell/SoundManager.h"
+
+Handle<ArcadeCurrencyManager> ArcadeCurrencyManager::ACMInstance;
+
+namespace {
+
+// A balance at the top stays there instead of wrapping round to a large debt.
+int heldInRange(int64_t v) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    return int(v < lo ? lo : v > hi ? hi : v);
+}
+
+void show(const Handle<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void ArcadeCurrencyManager::onCreate() {
+    operation("LoadShop", [this] { LoadShop(); });
+    operation("LoadMain", [this] { LoadMain(); });
+    operation("ReloadThis", [this] { ReloadThis(); });
+}
+
+void ArcadeCurrencyManager::onStart() {
+    RefreshUIAmounts();
+    HighScore = engine().store().getInt("ShootingHighScore");
+    if (ACMInstance && ACMInstance.get() != this) {
+        engine().destroy(object());
+        return;
+    }
+    ACMInstance = Handle<ArcadeCurrencyManager>(*this);
+}
+
+void ArcadeCurrencyManager::onUpdate() {
+    if (object().destroyPending()) return;  // a copy that removed itself at its first frame
+    Countdown -= engine().time().deltaTime;
+    // Truncated toward zero, plus one: 30 at the first frame, 1 for the whole last second.
+    CountdownInt = int(Countdown) + 1;
+    show(Countdown_Text, "TIME: " + std::to_string(CountdownInt));
+    if (Countdown < 0) {
+        show(Countdown_Text, "TIME: 0");
+        ShootingTimeEnded();
+    }
+}
+
+void ArcadeCurrencyManager::ShootingTimeEnded() {
+    if (GameEndScreen) GameEndScreen->setActive(true);
+    if (Score > HighScore) {
+        HighScore = Score;
+        engine().store().setInt("ShootingHighScore", HighScore);
+    }
+    show(End_RecentScore, std::to_string(Score));
+    show(End_HighScore, std::to_string(HighScore));
+    if (ReplayButton) ReplayButton->setActive(true);
+}
+
+void ArcadeCurrencyManager::RefreshUIAmounts() {
+    coins = engine().store().getInt("Main Amount");
+    show(Coins_Text, std::to_string(coins));
+    show(Coins_Shadow, std::to_string(coins));
+    show(Score_Text, std::to_string(Score));
+}
+
+void ArcadeCurrencyManager::IncrementCoins(int NumberOfCoins) {
+    Store& store = engine().store();
+    coins = heldInRange(int64_t(store.getInt("Main Amount")) + NumberOfCoins);
+    store.setInt("Main Amount", coins);
+    ++Score;
+    RefreshUIAmounts();
+    PlayCoinCollectSound();
+}
+
+void ArcadeCurrencyManager::PlayCoinCollectSound() {
+    SoundManager* sound = SoundManager::Instance.get();
+    if (!sound || !sound->_effectsSource) return;  // the sound manager is optional here
+    sound->_effectsSource->playOneShot(CoinsCollectClip);
+}
+
+void ArcadeCurrencyManager::leaveFor(int buildIndex, const char* name) {
+    engine().setTimeScale(1);
+    if (name)
+        engine().loadScene(name);
+    else
+        engine().loadScene(buildIndex);
+}
+
+void ArcadeCurrencyManager::LoadShop() { leaveFor(-1, "Shop_Scene"); }
+void ArcadeCurrencyManager::LoadMain() { leaveFor(0, nullptr); }
+void ArcadeCurrencyManager::ReloadThis() { leaveFor(-1, "ShootingRange"); }
+
+void ArcadeCurrencyManager::writeState(StateWriter& out) const {
+    if (ACMInstance.get() != this) return;
+    out.field("range.countdown", Countdown);
+    out.field("range.score", Score);
+    out.field("range.best", HighScore);
+}
