@@ -3,6 +3,7 @@
 #include "highway/Test_HighScore.h"
 #include "platform/Engine.h"
 #include "scenes/GameSceneAbilities.h"
+#include "scenes/GameSceneBrakes.h"
 #include "scenes/GameSceneCarLook.h"
 #include "scenes/GameSceneCoins.h"
 #include "scenes/GameSceneLaneContent.h"
@@ -34,5 +35,6 @@ void buildGameScene(Engine& engine, const GameConfig&) {
         wireLaneContentSources(lanes, sources);
     }
     GameSceneAbilities abilities = buildGameSceneAbilities(engine, road, lanes, pickUps);
-    buildGameSceneRunEnd(engine, road, pickUps, scores, abilities, levelPanel);
+    GameSceneRunEnd runEnd = buildGameSceneRunEnd(engine, road, pickUps, scores, abilities, levelPanel);
+    buildGameSceneBrakes(engine, road, runEnd);
 }
