@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "platform/AppServices.h"
 #include "platform/Audio.h"
@@ -199,12 +200,15 @@ void Engine::resumeRoutine(uint64_t id) {
     h.promise().until = nullptr;
     h.resume();
     if (h.done()) {
+        // A routine that threw has ended: its error goes on once the routine is gone.
+        std::exception_ptr error = std::move(h.promise().error);
         // Look again: the routine may have started others.
         it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
         if (it != routines_.end()) {
             it->handle.destroy();
             routines_.erase(it);
         }
+        if (error) std::rethrow_exception(error);
     }
 }
 

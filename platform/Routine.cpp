@@ -1,6 +1,5 @@
 #include "platform/Routine.h"
 
-#include <cstdio>
 #include <exception>
 #include <new>
 #include <vector>
@@ -66,10 +65,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     framePool().give(frame, size);
 }
 
-void Routine::promise_type::unhandled_exception() {
-    std::fputs("taxi: a routine threw an exception\n", stderr);
-    std::terminate();
-}
+void Routine::promise_type::unhandled_exception() { error = std::current_exception(); }
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {

@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,8 @@ class AsyncOperation;
 ///   startRoutine(Blink());
 /// It runs at once until its first wait; the engine resumes it in the routine phase of a later
 /// frame. It stops when stopped, when its component is destroyed, or when the object is hidden.
+/// An exception it throws ends it and passes on to whoever started or resumed it (the engine's
+/// frame), as one from any other hook does.
 class Routine {
 public:
     enum class WaitKind { None, Frame, Seconds, Until };
@@ -20,6 +23,8 @@ public:
         double resumeAt = 0;       // scaled time for Seconds
         uint64_t resumeFrame = 0;  // engine frame for Frame
         std::function<bool()> until;
+        /// What the routine threw; the engine passes it on to the caller of the frame that resumed it.
+        std::exception_ptr error;
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

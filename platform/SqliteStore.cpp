@@ -110,7 +110,14 @@ void SqliteStore::close() noexcept {
     db = nullptr;
 }
 
-std::string SqliteStore::lastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string SqliteStore::lastError() const {
+    if (!db) return "out of memory";
+    // A write that found no room is reported as an I/O error in places (the log's first write).
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && sqlite3_system_errno(db) == ENOSPC)
+        return "the disk is full";
+    return sqlite3_errmsg(db);
+}
 
 void SqliteStore::notAStore(const std::string& why) const {
     throw StoreError(printable(path) + ": not a preference store: " + why + " (file left untouched)");
@@ -291,10 +298,12 @@ void SqliteStore::prepareStatements() {
 void SqliteStore::exec(const char* sql, const char* action) {
     char* message = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    std::string why = message ? message : sqlite3_errstr(rc);
+    int primary = rc & 0xff;
+    std::string why = primary == SQLITE_IOERR || primary == SQLITE_FULL ? lastError()
+                      : message                                         ? message
+                                                                        : sqlite3_errstr(rc);
     sqlite3_free(message);
     if (rc == SQLITE_OK) return;
-    int primary = rc & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) notAStore(why);
     cantOpen(std::string("can't ") + action + ": " + why);
 }

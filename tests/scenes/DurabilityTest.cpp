@@ -1,5 +1,7 @@
-// A highway run killed with SIGKILL at an arbitrary frame keeps every stored value it had
-// already printed: the store opens cleanly and holds at least what the last records showed.
+// A highway run killed with SIGKILL keeps every stored value it had already printed: the store
+// opens cleanly and holds at least what the last records showed. The fault runs stop `taxi` at
+// an exact file write (tests/support/WriteFaults.cpp, preloaded), so each kill point and each
+// full disk is the same on every run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,12 +9,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Records.h"
 #include "platform/Store.h"
 #include "support/RunTaxi.h"
 
@@ -126,6 +132,191 @@ TEST(Durability, AKilledRunKeepsWhatItHadStored) {
             EXPECT_GE(reopened->getInt(k), last[k]) << k << " in round " << round;
         }
     }
+}
+
+// --- fault runs ---------------------------------------------------------------------------
+
+// A whole run on a fresh store: the home screen, play, the drive until the road ends it, the
+// end screen with the run settled, and a restart. After each step the run prints its frame,
+// whether the run has ended and every stored value, so a run cut short shows how far it got.
+std::string wholeRun() {
+    const std::string report = "state frame\nstate endgame\nprefs\n";
+    std::string s = "frames 2\n" + report + "press play_button\n" + report;
+    for (int i = 0; i < 56; ++i) s += "frames 15\n" + report;
+    return s + "press restart_button\nframes 5\n" + report;
+}
+
+// What one report showed: each stored value as "type:value", and whether the run had ended.
+struct Report {
+    std::map<std::string, std::string> prefs;
+    bool ended = false;
+    bool operator==(const Report&) const = default;
+};
+
+std::vector<Report> reports(const TaxiRun& run) {
+    std::vector<Report> out;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+        if (f.size() == 3 && f[0] == "state" && f[1] == "frame") out.emplace_back();
+        if (out.empty()) continue;
+        if (f.size() == 3 && f[0] == "state" && f[1] == "endgame") out.back().ended = f[2] == "true";
+        if (f.size() == 4 && f[0] == "pref") out.back().prefs[f[1]] = f[2] + ":" + f[3];
+    }
+    return out;
+}
+
+std::map<std::string, std::string> storedValues(const std::string& path) {
+    std::map<std::string, std::string> out;
+    auto store = Store::open(path);
+    for (const auto& e : store->entries()) {
+        std::string value = e.type == Store::Type::Int     ? std::to_string(e.ival)
+                            : e.type == Store::Type::Float ? Records::formatFloat(e.fval)
+                                                           : e.sval;
+        const char* type = e.type == Store::Type::Int     ? "int"
+                           : e.type == Store::Type::Float ? "float"
+                                                          : "text";
+        out[e.key] = std::string(type) + ":" + value;
+    }
+    return out;
+}
+
+std::vector<std::string> faultEnv(const std::string& kind, long long at, const std::string& countFile = "") {
+    std::vector<std::string> env = {"LD_PRELOAD=" TAXI_WRITE_FAULTS, "ASAN_OPTIONS=verify_asan_link_order=0",
+                                    "TAXI_FAULT=" + kind, "TAXI_FAULT_AT=" + std::to_string(at)};
+    if (!countFile.empty()) env.push_back("TAXI_FAULT_COUNT=" + countFile);
+    return env;
+}
+
+TaxiRun playWholeRun(const std::string& store, const std::vector<std::string>& env) {
+    return runTaxi({"--store", store, "--scene", "Game_Scene", "--seed", "1", "--quiet", "--script", "-"},
+                   wholeRun(), env);
+}
+
+// The uncut run: every report it makes and the number of file writes it takes.
+struct Reference {
+    std::vector<Report> reports;
+    long long writes = 0;
+};
+
+const Reference& reference() {
+    static const Reference ref = [] {
+        TempDir dir;
+        Reference r;
+        TaxiRun run = playWholeRun(dir.file("prefs.db"), faultEnv("none", 0, dir.file("count")));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        r.reports = reports(run);
+        std::ifstream(dir.file("count")) >> r.writes;
+        return r;
+    }();
+    return ref;
+}
+
+// What a store left by a cut-short run must hold: every value of the last report it made (so
+// nothing printed is lost), each value one that the uncut run shows at that report or later,
+// and each batch all or none (the run's bests and overall score are settled together).
+// Reports come whole: a run is only cut short inside a step that writes, never in a report.
+void expectConsistent(const std::map<std::string, std::string>& stored, const std::vector<Report>& printed,
+                      const std::string& where) {
+    const auto& all = reference().reports;
+    ASSERT_LE(printed.size(), all.size()) << where;
+    for (size_t i = 0; i < printed.size(); ++i) ASSERT_EQ(printed[i], all[i]) << where << " report " << i;
+    const size_t from = printed.empty() ? 0 : printed.size() - 1;
+    if (!printed.empty()) {
+        for (const auto& [key, value] : all[from].prefs)
+            EXPECT_TRUE(stored.count(key)) << where << ": lost " << key << " (" << value << ")";
+    }
+    // A counter may stop between the values two reports show: the step in between was cut short.
+    auto between = [&](const std::string& key, const std::string& value) {
+        if (!value.starts_with("int:") || from + 1 >= all.size()) return false;
+        auto intAt = [&](size_t i) {
+            auto it = all[i].prefs.find(key);
+            return it == all[i].prefs.end() ? 0LL : std::stoll(it->second.substr(4));
+        };
+        const long long v = std::stoll(value.substr(4)), a = intAt(from), b = intAt(from + 1);
+        return std::min(a, b) <= v && v <= std::max(a, b);
+    };
+    for (const auto& [key, value] : stored) {
+        bool seen = between(key, value);
+        for (size_t i = from; i < all.size() && !seen; ++i)
+            seen = all[i].prefs.count(key) && all[i].prefs.at(key) == value;
+        EXPECT_TRUE(seen) << where << ": " << key << " holds " << value
+                          << ", which the run never stored there";
+    }
+    EXPECT_EQ(stored.count("LongestCoinRun"), stored.count("OverAllScore")) << where << ": half a settlement";
+}
+
+TEST(Durability, KilledAtAnyWriteOfAWholeRunOrOfTheNextStartLosesNothing) {
+    const Reference& ref = reference();
+    ASSERT_GT(ref.writes, 40);
+    ASSERT_TRUE(ref.reports.back().prefs.count("OverAllScore")) << "the run was never settled";
+    // Kill points spread over every stage: the store's creation, the home screen's first values,
+    // the drive, the settlement and the restart; each alternately before a write and half-way
+    // through one. Every other one is followed by a kill while the next `taxi` opens the store.
+    const long long step = std::max(1LL, ref.writes / 30);
+    int kills = 0, reopenKills = 0;
+    for (long long at = 1; at <= ref.writes; at += step, ++kills) {
+        const std::string kind = kills % 2 ? "tear" : "kill";
+        const std::string where = kind + " at write " + std::to_string(at);
+        TempDir dir;
+        const std::string store = dir.file("prefs.db");
+        TaxiRun run = playWholeRun(store, faultEnv(kind, at));
+        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << where << ": " << run.err;
+        std::map<std::string, std::string> stored;
+        ASSERT_NO_THROW(stored = storedValues(store)) << where;
+        expectConsistent(stored, reports(run), where);
+
+        if (kills % 2) continue;
+        // The next start on what the kill left: opening it, its first frames and its close
+        // (which folds the log into the file) may be killed as well and still keep everything.
+        const long long reopenAt = 1 + (kills / 2) % 4;
+        TaxiRun next = runTaxi({"--store", store, "--scene", "Game_Scene", "--quiet", "--script", "-"},
+                               "frames 2\n", faultEnv("tear", reopenAt));
+        if (next.exitCode == 128 + SIGKILL) ++reopenKills;
+        std::map<std::string, std::string> after;
+        ASSERT_NO_THROW(after = storedValues(store))
+            << where << ", then at write " << reopenAt << " of the next start";
+        for (const auto& [key, value] : stored)
+            EXPECT_EQ(after[key], value) << where << ", then at write " << reopenAt << " of the next start";
+    }
+    EXPECT_GE(kills, 20);
+    EXPECT_GE(reopenKills, 10);
+}
+
+// A full disk from any write on, the settlement's writes inside the end screen's routine among
+// them: the run ends with exit 3 and one line naming the file, keeping what was committed. Only
+// a full disk at the last writes, the fold of the log into the file on close, leaves the run
+// whole: its values stay in the log.
+TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitted) {
+    const Reference& ref = reference();
+    int failed = 0, inSettlement = 0;
+    for (long long at = 1; at <= ref.writes; ++at) {
+        const std::string where = "full disk from write " + std::to_string(at);
+        TempDir dir;
+        const std::string store = dir.file("prefs.db");
+        TaxiRun run = playWholeRun(store, faultEnv("full", at));
+        auto printed = reports(run);
+        if (run.exitCode == 0) {
+            EXPECT_EQ(run.err, "") << where;
+            EXPECT_EQ(printed, ref.reports) << where;
+        } else {
+            ASSERT_EQ(run.exitCode, 3) << where << ": " << run.err;
+            ++failed;
+            EXPECT_TRUE(run.err.starts_with("taxi: " + store + ": ")) << where << ": " << run.err;
+            EXPECT_NE(run.err.find("disk is full"), std::string::npos) << where << ": " << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << where << ": " << run.err;
+            if (!printed.empty() && printed.back().ended && !printed.back().prefs.count("OverAllScore"))
+                ++inSettlement;
+        }
+        if (!std::filesystem::exists(store)) continue;  // a store that could not be made is not left behind
+        std::map<std::string, std::string> stored;
+        ASSERT_NO_THROW(stored = storedValues(store)) << where;
+        expectConsistent(stored, printed, where);
+    }
+    EXPECT_GT(failed, ref.writes / 2);
+    EXPECT_GE(inSettlement, 1);
 }
 
 }  // namespace

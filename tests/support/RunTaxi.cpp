@@ -41,7 +41,8 @@ long writeToPipe(int fd, const char* data, size_t size) {
     return long(w);
 }
 
-TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input) {
+TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input,
+                const std::vector<std::string>& env) {
     int inPipe[2], outPipe[2], errPipe[2];
     if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -56,8 +57,14 @@ TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input) 
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The added variables first: where a name is there twice, the first one counts.
+    std::vector<std::string> extra = env;
+    std::vector<char*> envp;
+    for (auto& e : extra) envp.push_back(e.data());
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
     pid_t pid;
-    if (posix_spawn(&pid, TAXI_BINARY, &actions, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, TAXI_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0)
         throw std::runtime_error("can't start " TAXI_BINARY);
     posix_spawn_file_actions_destroy(&actions);
     close(inPipe[0]);

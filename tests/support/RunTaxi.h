@@ -11,9 +11,11 @@ struct TaxiRun {
     std::vector<std::string> records(const std::string& kind) const;
 };
 
-/// Runs TAXI_BINARY with `args`, feeding `input` on stdin. Input that taxi never reads (it
-/// exited first) is dropped, not an error.
-TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input = "");
+/// Runs TAXI_BINARY with `args`, feeding `input` on stdin; `env` ("NAME=VALUE") is added to the
+/// environment it inherits. Input that taxi never reads (it exited first) is dropped, not an
+/// error. A child ended by a signal has exit code 128 + the signal.
+TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input = "",
+                const std::vector<std::string>& env = {});
 
 /// One write(2) to a pipe that never raises SIGPIPE: a reader that has gone gives -1 with
 /// errno EPIPE, as any other write error. Use it for every pipe that feeds a child process,
