@@ -64,8 +64,12 @@ Material& taxiMaterial(Engine& engine) {
 }
 
 Car_Settings_Updater* buildCarLook(Engine& engine, const GameSceneRoad& road) {
-    Object* car = road.car;
-    if (!require(car, "buildCarLook: the car \"PLAYER_VEHICLE\"")) return nullptr;
+    if (!require(road.car, "buildCarLook: the car \"PLAYER_VEHICLE\"")) return nullptr;
+    return &buildCarLook(engine, *road.car);
+}
+
+Car_Settings_Updater& buildCarLook(Engine& engine, Object& playerCar) {
+    Object* car = &playerCar;
     Material& material = taxiMaterial(engine);
     Car_Settings_Updater* out = nullptr;
     engine.building([&] {
@@ -97,5 +101,5 @@ Car_Settings_Updater* buildCarLook(Engine& engine, const GameSceneRoad& road) {
         drivechain.setActive(false);  // shown in place of the body after a crash
         look.Drivechain = &drivechain;
     });
-    return out;
+    return *out;
 }

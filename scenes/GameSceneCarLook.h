@@ -3,6 +3,7 @@
 class Car_Settings_Updater;
 class Engine;
 class Material;
+class Object;
 struct GameSceneRoad;
 
 /// The one shared taxi material: every body model renders with it, and the garage and the
@@ -19,3 +20,5 @@ Material& taxiMaterial(Engine& engine);
 /// templates (the catalogue's rims); and the hidden "Drivechain". The right wheels are modelled turned round
 /// (yaw 180). Returns the car's Car_Settings_Updater, or nullptr (with a log line) without a car.
 Car_Settings_Updater* buildCarLook(Engine& engine, const GameSceneRoad& road);
+/// The same look on any play scene's car (the open world's "PlayerCar").
+Car_Settings_Updater& buildCarLook(Engine& engine, Object& car);

@@ -1,0 +1,14 @@
+#include "scenes/OpenWorldScene.h"
+
+#include "scenes/OpenWorldSceneAvenue.h"
+#include "scenes/OpenWorldSceneCar.h"
+#include "scenes/OpenWorldSceneControls.h"
+#include "scenes/Scenes.h"
+#include "scenes/SharedServices.h"
+
+void buildOpenWorldScene(Engine& engine, const GameConfig&) {
+    SharedServices shared = buildSharedServices(engine);
+    buildOpenWorldSceneAvenue(engine);
+    OpenWorldSceneCar car = buildOpenWorldSceneCar(engine);
+    buildOpenWorldSceneControls(engine, shared, car);
+}

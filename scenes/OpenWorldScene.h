@@ -1,0 +1,9 @@
+#pragma once
+
+class Engine;
+struct GameConfig;
+
+/// Builds "OpenWorldTest", the open world as a test avenue: the shared services first, then the
+/// avenue with the garage, the player's car and the driving controls (each in its own
+/// OpenWorldScene<Subsystem>.cpp), wired to each other here.
+void buildOpenWorldScene(Engine& engine, const GameConfig& config);
