@@ -64,7 +64,7 @@ void LaneDriver::BreakPadDown() {
 }
 
 void LaneDriver::BreakPadUp() {
-    if (require(breakButton, "the lane driver on " + name() + ": breakButton")) breakButton->setActive(false);
+    if (breakButton) breakButton->setActive(false);
     isBraking = false;
     movementSpeed = _movementSpeed;
 }

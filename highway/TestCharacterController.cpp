@@ -14,15 +14,22 @@ void TestCharacterController::onUpdate() {
     IncrementSpeed();
 }
 
-void TestCharacterController::playSmoke(const Handle<ParticleEffect>& smoke, const char* what) {
-    if (require(smoke, what)) smoke->play();
+void TestCharacterController::onStart() {
+    LaneDriver::onStart();
+    require(DriftingSmokeL, "TestCharacterController: DriftingSmokeL");
+    require(DriftingSmokeR, "TestCharacterController: DriftingSmokeR");
+    require(Speedlines, "TestCharacterController: Speedlines");
+}
+
+void TestCharacterController::playSmoke(const Handle<ParticleEffect>& smoke) {
+    if (smoke) smoke->play();
 }
 
 void TestCharacterController::laneKeyTaken(int direction) {
     if (direction > 0)
-        playSmoke(DriftingSmokeL, "TestCharacterController: DriftingSmokeL");
+        playSmoke(DriftingSmokeL);
     else
-        playSmoke(DriftingSmokeR, "TestCharacterController: DriftingSmokeR");
+        playSmoke(DriftingSmokeR);
 }
 
 // Only the first touch is read. The swipe fires in the first frame whose horizontal travel
@@ -39,12 +46,12 @@ void TestCharacterController::SwipingUpdate() {
         if (dx > 0 && !LerpSwipe) {
             if (MoveFromLane <= lastLane - 1) {
                 requestLane(MoveFromLane + 1);
-                playSmoke(DriftingSmokeR, "TestCharacterController: DriftingSmokeR");
+                playSmoke(DriftingSmokeR);
                 swerve("isSwervingRight 0");
             }
         } else if (MoveFromLane >= 1 && !LerpSwipe) {
             requestLane(MoveFromLane - 1);
-            playSmoke(DriftingSmokeL, "TestCharacterController: DriftingSmokeL");
+            playSmoke(DriftingSmokeL);
             swerve("isSwervingLeft 0");
         }
         allowSwipe = false;
@@ -62,7 +69,7 @@ void TestCharacterController::IncrementSpeed() {
     riseSpeed();
     float half = 0.5f * maxMovementSpeed;
     if (movementSpeed == half) return;  // exactly half keeps the lines as they are
-    if (!require(Speedlines, "TestCharacterController: Speedlines")) return;
+    if (!Speedlines) return;            // missing: said once at the first frame
     if (movementSpeed > half)
         Speedlines->play();
     else

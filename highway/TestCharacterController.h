@@ -23,6 +23,8 @@ public:
     void writeState(StateWriter& w) const override;
 
 protected:
+    /// As the lane core's, and names any missing effect once.
+    void onStart() override;
     void onUpdate() override;
     /// The keys start the smoke of the side opposite to a swipe in the same direction.
     void laneKeyTaken(int direction) override;
@@ -31,5 +33,5 @@ private:
     void SwipingUpdate();
     void MovementUpdate();
     void IncrementSpeed();
-    void playSmoke(const Handle<ParticleEffect>& smoke, const char* what);
+    void playSmoke(const Handle<ParticleEffect>& smoke);
 };
