@@ -259,6 +259,10 @@ TEST(BrakeIcon, TiltsWhileSpaceIsHeldAndSnapsBack) {
     float dot =
         forwardNow.x * forwardAtStart.x + forwardNow.y * forwardAtStart.y + forwardNow.z * forwardAtStart.z;
     EXPECT_NEAR(std::acos(std::min(1.0f, dot)) * 180 / 3.14159265f, 50, 1.0f);
+    // About the world's x axis, not the icon's own (rolled 10 degrees): its own x axis tips too.
+    Vec3 right = icon->transform().rotation() * Vec3::right();
+    EXPECT_NEAR(std::fabs(right.z), std::sin(10 * 3.14159265f / 180) * std::sin(50 * 3.14159265f / 180),
+                0.01f);
     ASSERT_TRUE(engine.input().releaseKey(Key::Space));
     engine.frame(kFrame);
     Vec3 back = icon->transform().rotation() * Vec3::forward();
