@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/TerminalLabels.h"
 #include "platform/Engine.h"
 #include "platform/Pointer.h"
 
@@ -18,31 +19,29 @@ TerminalAction press(std::string target) {
 TerminalAction simple(TerminalAction::Kind kind) { return {kind, Key::Left, 0, ""}; }
 }  // namespace
 
-// A button that carries the game on (play, restart, continue): the one Enter should press on a
-// new screen.
-bool goesOn(const std::string& path) {
-    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* word : {"play", "restart", "start", "continue", "revive"})
-        if (name.find(word) != std::string::npos) return true;
-    return false;
+namespace {
+// The run's own controls are pressed by their keys; a new screen never highlights them.
+bool runControl(const std::string& path) {
+    char key = TerminalLabels::key(path);
+    return key == 'h' || key == 'p';
 }
+}  // namespace
 
 void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
     std::vector<std::string> fresh;
     for (auto& b : buttons)
         if (std::find(lastButtons_.begin(), lastButtons_.end(), b) == lastButtons_.end()) fresh.push_back(b);
-    if (!fresh.empty()) {
-        auto go = std::find_if(fresh.begin(), fresh.end(), goesOn);
-        highlight_ = go != fresh.end() ? *go : fresh.front();
-    }
+    if (auto go = std::find_if(fresh.begin(), fresh.end(), TerminalLabels::goesOn); go != fresh.end())
+        highlight_ = *go;
+    else if (auto first = std::find_if_not(fresh.begin(), fresh.end(), runControl); first != fresh.end())
+        highlight_ = *first;
     lastButtons_ = buttons;
 }
 
 std::string TerminalInput::highlighted(const std::vector<std::string>& buttons) const {
-    if (buttons.empty()) return "";
     if (std::find(buttons.begin(), buttons.end(), highlight_) != buttons.end()) return highlight_;
-    return buttons.front();
+    auto go = std::find_if(buttons.begin(), buttons.end(), TerminalLabels::goesOn);
+    return go != buttons.end() ? *go : "";
 }
 
 std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const Context& context) {
@@ -52,7 +51,9 @@ std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const
         if (buttons.empty()) return;
         auto it = std::find(buttons.begin(), buttons.end(), highlighted(buttons));
         int n = int(buttons.size());
-        int i = (int(it - buttons.begin()) + step + n) % n;
+        // From no highlight, Tab goes to the first button and Shift-Tab to the last.
+        int from = it == buttons.end() ? (step > 0 ? -1 : n) : int(it - buttons.begin());
+        int i = (from + step + n) % n;
         highlight_ = buttons[size_t(i)];
     };
     switch (event.kind) {
@@ -64,6 +65,8 @@ std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const
         case K::Down:
             return {};
         case K::Escape:
+            // In a run the back key would leave the game (it quits on a phone): Escape pauses.
+            if (context.running || context.paused) return {simple(TerminalAction::Kind::Pause)};
             return {tap(Key::Escape)};
         case K::Tab:
             moveHighlight(+1);
@@ -103,6 +106,10 @@ std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const
         case 'q':
         case 'Q':
             return {simple(TerminalAction::Kind::Quit)};
+        case 'p':
+        case 'P':
+            if (context.running || context.paused) return {simple(TerminalAction::Kind::Pause)};
+            return {};
         case '\t':
             moveHighlight(+1);
             return {};
@@ -115,11 +122,14 @@ std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const
         default:
             break;
     }
-    if (event.ch >= '1' && event.ch <= '9') {
-        size_t i = size_t(event.ch - '1');
-        if (i >= buttons.size()) return {};
-        highlight_ = buttons[i];
-        return {press(buttons[i])};
+    // A button's own key: the first visible button that has it.
+    if (event.ch > 0 && event.ch < 128) {
+        char key = char(std::tolower(event.ch));
+        for (const std::string& b : buttons)
+            if (TerminalLabels::key(b) == key) {
+                highlight_ = b;
+                return {press(b)};
+            }
     }
     return {};
 }
@@ -158,6 +168,7 @@ std::string TerminalInput::apply(Engine& engine, const TerminalAction& action) {
             if (!input.pointer().press(*o, &error)) return error;
             return "";
         }
+        case TerminalAction::Kind::Pause:
         case TerminalAction::Kind::Quit:
             return "";
     }

@@ -30,6 +30,7 @@ struct TerminalAction {
         BrakeDown,  ///< pointer down on the brake control
         BrakeUp,    ///< pointer up on the brake control
         Press,      ///< a click on the button whose object path is `target`
+        Pause,      ///< pause or resume the run (TerminalPause)
         Quit,       ///< leave the play loop
     };
     Kind kind = Kind::Quit;
@@ -41,9 +42,11 @@ struct TerminalAction {
 
 /// Maps terminal events to engine input: Left/Right arrows tap the lane keys, A/D and a
 /// horizontal mouse drag swipe, Space holds or releases the on-screen brake (a terminal has no
-/// key-up, so Space toggles), Tab / Shift-Tab move the highlight over the visible buttons, Enter
-/// clicks the highlighted one, 1-9 click a button by its number, Escape taps the back key, Q quits.
-/// The mapping itself touches neither the terminal nor the engine; apply() carries actions out.
+/// key-up, so Space toggles), P pauses and resumes a run, Escape does too while a run goes on or
+/// is paused and is the device's back key elsewhere, Tab / Shift-Tab move the highlight over the
+/// visible buttons, Enter clicks the highlighted one, a button's own key (TerminalLabels: 1 Play,
+/// 4 Garage, h Horn, ...) clicks it, Q quits. The mapping itself touches neither the terminal nor
+/// the engine; apply() carries actions out.
 class TerminalInput {
 public:
     /// The brake control's object name (a pointer-events pad held while braking).
@@ -55,6 +58,10 @@ public:
         std::vector<std::string> buttons;
         /// The brake control is held now.
         bool brakeHeld = false;
+        /// A run goes on (not the home screen, not ended): Escape pauses it.
+        bool running = false;
+        /// The run is paused: Escape resumes it.
+        bool paused = false;
     };
 
     /// The actions one event asks for (none for keys that mean nothing). Moves the highlight
@@ -62,15 +69,18 @@ public:
     std::vector<TerminalAction> map(const TerminalEvent& event, const Context& context);
 
     /// Follows the list of visible buttons as screens change: when buttons appear that weren't
-    /// there at the last call (a new screen), the highlight moves to the first of them that plays,
-    /// restarts, continues or revives, else to the first of them.
+    /// there at the last call (a new screen or panel), the highlight moves to the one of them
+    /// that carries the game on (Play, Restart), else to the first of them that is not a control
+    /// of the run itself (Horn, Pause), else it stays.
     void syncButtons(const std::vector<std::string>& buttons);
     /// The highlighted button's path: the one last moved to while it is visible, else the first
-    /// visible one; "" when there is none.
+    /// visible one that carries the game on; "" when there is none (in a run, so that Enter never
+    /// honks by chance).
     std::string highlighted(const std::vector<std::string>& buttons) const;
 
-    /// Carries one action out on the engine's input (fed for the next frame). Quit does nothing
-    /// here. Returns "" when it was fed, else a short sentence for the player saying why not
+    /// Carries one action out on the engine's input (fed for the next frame). Pause and Quit are
+    /// the play loop's and do nothing here. Returns "" when it was fed, else a short sentence for the player
+    /// saying why not
     /// ("breakButton is hidden").
     static std::string apply(Engine& engine, const TerminalAction& action);
 

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "app/TerminalInput.h"
+#include "app/TerminalPause.h"
+#include "app/TerminalRunSummary.h"
 #include "app/TerminalView.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -213,6 +215,16 @@ bool brakeHeld(Engine& engine) {
     return pad && engine.input().pointer().isHeld(*pad);
 }
 
+// A run goes on: the scene has a run end, and neither the home screen nor the end of a run is up.
+bool running(const Engine& engine) {
+    auto state = TerminalView::stateOf(engine);
+    auto is = [&](const char* k, const char* v) {
+        auto it = state.find(k);
+        return it != state.end() && it->second == v;
+    };
+    return is("endgame", "false") && !is("home", "true");
+}
+
 }  // namespace
 
 void TerminalPlay::Sink::write(const Record& record) {
@@ -256,10 +268,24 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
 
     using Clock = std::chrono::steady_clock;
     TerminalInput input;
+    TerminalPause pause;
+    TerminalRunSummary runEnd;
     std::string status;
     Clock::time_point statusUntil{};
+    auto refuse = [&](const std::string& why) {
+        if (why.empty()) return;
+        status = why;
+        statusUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(kStatusSeconds));
+    };
     Clock::time_point next = Clock::now();
     while (!stopRequested && !quitRequested_) {
+        int width = 0, height = 0;
+        getmaxyx(stdscr, height, width);
+        // A run doesn't go on unseen: too small a terminal pauses it until the player resumes.
+        if ((width < TerminalView::minWidth || height < TerminalView::minHeight) && running(engine))
+            pause.hold(engine);
+
         // Keys first: what they feed is seen from the frame that follows.
         std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
         input.syncButtons(buttons);
@@ -267,23 +293,24 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         for (int ch = getch(); ch != ERR && !quit; ch = getch()) {
             TerminalEvent event;
             if (!translate(ch, event)) continue;
-            TerminalInput::Context context{buttons, brakeHeld(engine)};
+            TerminalInput::Context context{buttons, brakeHeld(engine), running(engine), pause.paused(engine)};
             for (const TerminalAction& a : input.map(event, context)) {
                 if (a.kind == TerminalAction::Kind::Quit) quit = true;
-                if (std::string why = TerminalInput::apply(engine, a); !why.empty()) {
-                    status = why;
-                    statusUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double>(kStatusSeconds));
-                }
+                if (a.kind == TerminalAction::Kind::Pause) refuse(pause.toggle(engine));
+                refuse(TerminalInput::apply(engine, a));
             }
         }
         if (quit) break;
 
         int fps = engine.render().targetFrameRate() > 0 ? engine.render().targetFrameRate() : 30;
         engine.frame(1.0 / fps);
+        pause.follow(engine);
+        runEnd.follow(engine);
 
         TerminalView::Frame f;
         getmaxyx(stdscr, f.height, f.width);
+        f.paused = pause.paused(engine) && !runEnd.ended;
+        if (runEnd.ended) f.runEnd = runEnd;
         buttons = TerminalView::visibleButtons(engine);
         input.syncButtons(buttons);
         f.highlighted = input.highlighted(buttons);

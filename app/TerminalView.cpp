@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/TerminalLabels.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Component.h"
@@ -30,6 +31,8 @@ bool contains(const std::string& s, const char* part) { return s.find(part) != s
 // Characters per lane (its content and one divider) for a screen of that width.
 int laneCells(int width) { return width >= 80 ? 6 : 4; }
 int roadWidth(int width) { return 5 * laneCells(width) + 1; }
+// The road takes the rows from 1 to this one; the legend and the keys are the two below it.
+int roadBottom(int height) { return height - 3; }
 
 // --- the canvas --------------------------------------------------------------------------
 
@@ -268,17 +271,18 @@ LightAhead drawRoad(Canvas2D& cv, const Engine& engine, const std::map<std::stri
     LightAhead ahead;
     const int w = cv.s.width, h = cv.s.height;
     const int cells = laneCells(w), roadW = roadWidth(w);
-    const int top = 1, bottom = h - 2;
-    const int carRow = bottom - TerminalView::rowsBehind;
+    const int top = 1, bottom = roadBottom(h);
+    const int carRow = TerminalView::carRow(h);
+    const float unitsPerRow = TerminalView::unitsPerRow(h);
     const Object* car = playerCar(engine);
     const float carZ = car ? car->transform().position().z : 0;
     const float carX = car ? car->transform().position().x : 0;
-    auto rowOf = [&](float z) { return carRow - int(std::lround((z - carZ) / TerminalView::unitsPerRow)); };
+    auto rowOf = [&](float z) { return carRow - int(std::lround((z - carZ) / unitsPerRow)); };
 
-    // Lane marks move down the screen as the car drives on.
+    // Lane marks move down the screen as the car drives on: two rows of mark, two of gap.
     for (int r = top; r <= bottom; ++r) {
-        double z = carZ + double(carRow - r) * TerminalView::unitsPerRow;
-        bool dash = (long long)std::floor(z / 4.0) % 2 == 0;
+        double z = carZ + double(carRow - r) * unitsPerRow;
+        bool dash = (long long)std::floor(z / (2.0 * unitsPerRow)) % 2 == 0;
         cv.put(r, 0, "|", 'D');
         cv.put(r, roadW - 1, "|", 'D');
         for (int lane = 1; lane < 5; ++lane) cv.put(r, lane * cells, dash ? ":" : " ", 'D');
@@ -355,9 +359,28 @@ void drawBanner(Canvas2D& cv, const std::vector<std::string>& lines) {
     cv.put(row + 1 + int(lines.size()), 1, "+" + std::string(size_t(inner), '-') + "+", 'W');
 }
 
-std::string lastName(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// The road's symbols, most needed first; as many as the width holds.
+void drawLegend(Canvas2D& cv, int row) {
+    const Kind order[] = {Kind::Obstruction, Kind::Traffic, Kind::Coin,    Kind::PickUp,
+                          Kind::Pothole,     Kind::Police,  Kind::Ability, Kind::LunchBox};
+    int col = 0;
+    for (Kind k : order) {
+        Glyph g = glyphOf(k);
+        std::string symbol = k == Kind::PickUp ? "(o)" : g.text;
+        std::string word = k == Kind::Obstruction ? "barrier"
+                           : k == Kind::Traffic   ? "car"
+                           : k == Kind::Coin      ? "coin"
+                           : k == Kind::PickUp    ? "fare"
+                           : k == Kind::Pothole   ? "pothole"
+                           : k == Kind::Police    ? "police"
+                           : k == Kind::Ability   ? "ability"
+                                                  : "box";
+        int size = int(symbol.size() + 1 + word.size());
+        if (col + size > cv.s.width) break;
+        cv.put(row, col, symbol, g.style);
+        cv.put(row, col + int(symbol.size()) + 1, word, 'D');
+        col += size + 2;
+    }
 }
 
 // --- the side panel ----------------------------------------------------------------------
@@ -371,7 +394,7 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
                const std::map<std::string, std::string>& state, const LightAhead& ahead) {
     const int left = roadWidth(cv.s.width) + 1;
     const int width = cv.s.width - left;
-    const int top = 1, bottom = cv.s.height - 2;
+    const int top = 1, bottom = roadBottom(cv.s.height);
     std::vector<Line> head, buttons, texts, notices;
 
     auto has = [&](const char* k) { return state.count(k) > 0; };
@@ -421,12 +444,21 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     else if (pad && pad->activeInHierarchy())
         head.push_back({"BRAKE: Space  " + promptText, 'W'});
 
+    // Listed in the order of their keys (digits, then letters, then those without one), so a
+    // control keeps its place as well as its key when a panel opens.
     std::vector<std::string> shown = TerminalView::visibleButtons(engine);
-    if (!shown.empty()) buttons.push_back({"Buttons (Tab, Enter, 1-9)", 'W'});
-    for (size_t i = 0; i < shown.size(); ++i) {
-        bool hl = shown[i] == f.highlighted;
-        std::string key = i < 9 ? std::to_string(i + 1) : " ";
-        buttons.push_back({(hl ? "> " : "  ") + key + " " + lastName(shown[i]), hl ? 'H' : ' '});
+    auto rank = [](const std::string& b) {
+        char k = TerminalLabels::key(b);
+        return k == 0 ? 300 : k == '0' ? 100 : k <= '9' ? int(k) : 200 + k;
+    };
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    if (!shown.empty()) buttons.push_back({"Buttons (Tab, Enter or the key)", 'W'});
+    for (const std::string& b : shown) {
+        bool hl = b == f.highlighted;
+        char key = TerminalLabels::key(b);
+        std::string line = std::string(hl ? "> " : "  ") + (key ? key : ' ') + " " + TerminalLabels::label(b);
+        buttons.push_back({line, hl ? 'H' : ' '});
     }
 
     for (auto& up : engine.objects()) {
@@ -445,8 +477,12 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     for (auto& n : f.notices) notices.push_back({n, 'D'});
 
     // Fit the sections from the top, a blank row between them; the log keeps a few rows and the
-    // texts take the rest, so the figures and the buttons always show.
-    int room = bottom - top + 1 - (f.status.empty() ? 0 : 1);
+    // texts take the rest, so the figures and the buttons always show. A wide panel gives the
+    // texts and the log a column of their own.
+    const int rows = bottom - top + 1 - (f.status.empty() ? 0 : 1);
+    const bool twoColumns = width >= TerminalView::twoColumnPanel;
+    const int columnWidth = twoColumns ? width / 2 - 1 : width;
+    int room = rows;
     auto fit = [&](std::vector<Line>& v, int most) {
         if (v.empty()) return;
         v.resize(size_t(std::clamp(most, 0, int(v.size()))));
@@ -454,13 +490,15 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     };
     fit(head, room);
     fit(buttons, room);
-    int logRows = std::min(int(notices.size()), std::max(0, room / 3));
+    if (twoColumns) room = rows;
+    int logRows = std::min(int(notices.size()), std::max(0, twoColumns ? room / 2 : room / 3));
     fit(texts, room - (logRows > 0 ? logRows + 1 : 0));
     fit(notices, room);
 
-    int r = top;
+    int r = top, col = left;
     for (auto* section : {&head, &buttons, &texts, &notices}) {
-        for (auto& l : *section) cv.put(r++, left, l.text, l.style, width);
+        if (twoColumns && section == &texts) r = top, col = left + width / 2;
+        for (auto& l : *section) cv.put(r++, col, l.text, l.style, columnWidth);
         if (!section->empty()) ++r;
     }
     if (!f.status.empty()) cv.put(bottom, left, f.status, 'R', width);
@@ -496,13 +534,21 @@ std::vector<std::string> TerminalView::visibleButtons(const Engine& engine) {
     return out;
 }
 
+int TerminalView::carRow(int screenHeight) { return roadBottom(screenHeight) - 1; }
+
+float TerminalView::unitsPerRow(int screenHeight) {
+    // The rows from the taxi's nose up to the road's first row.
+    int ahead = std::max(1, carRow(screenHeight) - 1);
+    return aheadUnits / float(ahead);
+}
+
 TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
     Canvas2D cv(std::max(f.width, 0), std::max(f.height, 0));
     if (f.width < minWidth || f.height < minHeight) {
         std::vector<std::string> msg = {
             "Terminal too small: " + std::to_string(f.width) + "x" + std::to_string(f.height),
             "taxi play needs at least " + std::to_string(minWidth) + "x" + std::to_string(minHeight),
-            "Enlarge it, or press Q to quit",
+            f.paused ? "The run is paused. Enlarge it, or Q quits" : "Enlarge it, or press Q to quit",
         };
         int row = std::max(0, f.height / 2 - 1);
         for (size_t i = 0; i < msg.size(); ++i)
@@ -513,20 +559,26 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
     std::string title = "taxi  " + engine.scene().name();
     cv.put(0, 0, title, 'W');
     cv.put(0, f.width - 7, "Q quit", 'D');
-    cv.put(f.height - 1, 0, "Left/Right lane  A/D swipe  Space brake  Tab/Enter button  Esc back  Q quit",
+    drawLegend(cv, f.height - 2);
+    cv.put(f.height - 1, 0, "<-/-> lane  A/D swipe  Space brake  P/Esc pause  Tab/Enter/key button  Q quit",
            'D');
 
     LightAhead ahead = drawRoad(cv, engine, state);
     drawPanel(cv, engine, f, state, ahead);
 
-    std::string hint = f.highlighted.empty() ? "" : "Enter: " + lastName(f.highlighted);
+    std::string hint = f.highlighted.empty() ? "" : "Enter: " + TerminalLabels::label(f.highlighted);
     // The home screen holds the car too, so it is asked first; without a run end in the scene,
     // the car's stop flag is what ends the run.
-    bool over =
-        state.count("endgame") ? field(state, "endgame") == "true" : field(state, "game_over") == "true";
-    if (field(state, "home") == "true")
+    TerminalRunSummary run = f.runEnd ? *f.runEnd : TerminalRunSummary::read(engine);
+    if (f.paused) {
+        drawBanner(cv, {"PAUSED", "P or Esc resumes"});
+    } else if (field(state, "home") == "true") {
         drawBanner(cv, {"TAXI", hint});
-    else if (over)
-        drawBanner(cv, {"RUN OVER", hint});
+    } else if (run.ended) {
+        std::vector<std::string> lines = {"RUN OVER"};
+        for (auto& l : run.boxLines()) lines.push_back(l);
+        lines.push_back(hint);
+        drawBanner(cv, lines);
+    }
     return cv.s;
 }

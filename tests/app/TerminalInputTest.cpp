@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TerminalInput.h"
+#include "app/TerminalPause.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -23,7 +24,9 @@ TerminalAction only(A kind) { return {kind, Key::Left, 0, ""}; }
 TEST(TerminalInput, EachKeyMapsToItsAction) {
     TerminalInput::Context none{{}, false};
     TerminalInput::Context held{{}, true};
-    TerminalInput::Context two{{"Canvas/restart_button", "Canvas/shop_button"}, false};
+    TerminalInput::Context run{{"Canvas/AdditionalAbilities/AdditinalAbility_Horn"}, false, true, false};
+    TerminalInput::Context paused{{}, false, false, true};
+    TerminalInput::Context end{{"End/restart_button", "End/revived", "End/shop_button"}, false};
     struct Case {
         const char* what;
         TerminalEvent event;
@@ -32,19 +35,28 @@ TEST(TerminalInput, EachKeyMapsToItsAction) {
     } cases[] = {
         {"left arrow", TerminalEvent::key(K::Left), none, {tapOf(Key::Left)}},
         {"right arrow", TerminalEvent::key(K::Right), none, {tapOf(Key::Right)}},
-        {"escape is the back key", TerminalEvent::key(K::Escape), none, {tapOf(Key::Escape)}},
+        {"escape off a run is the back key", TerminalEvent::key(K::Escape), none, {tapOf(Key::Escape)}},
+        {"escape in a run pauses", TerminalEvent::key(K::Escape), run, {only(A::Pause)}},
+        {"escape while paused resumes", TerminalEvent::key(K::Escape), paused, {only(A::Pause)}},
+        {"p in a run pauses", TerminalEvent::character('p'), run, {only(A::Pause)}},
+        {"P while paused resumes", TerminalEvent::character('P'), paused, {only(A::Pause)}},
+        {"p off a run does nothing", TerminalEvent::character('p'), end, {}},
         {"a swipes left", TerminalEvent::character('a'), none, {swipeOf(-1)}},
         {"D swipes right", TerminalEvent::character('D'), none, {swipeOf(+1)}},
         {"space holds the brake", TerminalEvent::character(' '), none, {only(A::BrakeDown)}},
         {"space again releases it", TerminalEvent::character(' '), held, {only(A::BrakeUp)}},
         {"q quits", TerminalEvent::character('q'), none, {only(A::Quit)}},
         {"Q quits", TerminalEvent::character('Q'), none, {only(A::Quit)}},
-        {"enter presses the first button",
-         TerminalEvent::key(K::Enter),
-         two,
-         {pressOf("Canvas/restart_button")}},
-        {"a digit presses its button", TerminalEvent::character('2'), two, {pressOf("Canvas/shop_button")}},
-        {"a digit past the list does nothing", TerminalEvent::character('3'), two, {}},
+        {"enter presses restart", TerminalEvent::key(K::Enter), end, {pressOf("End/restart_button")}},
+        {"enter in a run never honks", TerminalEvent::key(K::Enter), run, {}},
+        {"h honks",
+         TerminalEvent::character('h'),
+         run,
+         {pressOf("Canvas/AdditionalAbilities/AdditinalAbility_Horn")}},
+        {"1 is restart", TerminalEvent::character('1'), end, {pressOf("End/restart_button")}},
+        {"2 is revive", TerminalEvent::character('2'), end, {pressOf("End/revived")}},
+        {"4 is the garage", TerminalEvent::character('4'), end, {pressOf("End/shop_button")}},
+        {"a key whose control isn't shown does nothing", TerminalEvent::character('5'), end, {}},
         {"enter without buttons does nothing", TerminalEvent::key(K::Enter), none, {}},
         {"an unused letter does nothing", TerminalEvent::character('x'), none, {}},
         {"up arrow does nothing", TerminalEvent::key(K::Up), none, {}},
@@ -55,12 +67,46 @@ TEST(TerminalInput, EachKeyMapsToItsAction) {
     }
 }
 
+// The home screen as the scene lists its buttons; the level panel's close joins them when it opens.
+const std::vector<std::string> kHome{"Canvas/Settings/ToggleMusic",
+                                     "MainCNV/LevelUIManager/toggleLevelUIDisplay", "MainCNV/Button_OpenRank",
+                                     "Canvas/HomeScreen/play_button", "Canvas/HomeScreen/shop_button"};
+
+TEST(TerminalInput, EachScreenHighlightsWhatCarriesTheGameOn) {
+    TerminalInput input;
+    input.syncButtons(kHome);
+    EXPECT_EQ(input.highlighted(kHome), "Canvas/HomeScreen/play_button") << "not the level panel's toggle";
+
+    // A panel opens: its close takes the highlight, and every key keeps its control.
+    std::vector<std::string> panel = kHome;
+    panel.insert(panel.begin() + 2, "MainCNV/LevelUIManager/LevelUIDisplay/toggleLevelUIDisplay_Close");
+    input.syncButtons(panel);
+    EXPECT_EQ(input.highlighted(panel), panel[2]);
+    TerminalInput::Context ctx{panel, false};
+    EXPECT_EQ(input.map(TerminalEvent::character('1'), ctx), std::vector<TerminalAction>{pressOf(kHome[3])});
+    EXPECT_EQ(input.map(TerminalEvent::character('4'), ctx), std::vector<TerminalAction>{pressOf(kHome[4])});
+
+    // The run: only the horn is new, and it never takes the highlight; nor after the crash.
+    std::vector<std::string> run{kHome[0], kHome[1], kHome[2],
+                                 "Canvas/AdditionalAbilities/AdditinalAbility_Horn"};
+    input.syncButtons(run);
+    EXPECT_EQ(input.highlighted(run), "");
+    input.syncButtons(run);
+    EXPECT_EQ(input.highlighted(run), "");
+
+    // The end screen: Restart, though Revive comes first in the scene.
+    std::vector<std::string> end{kHome[0], "End/revived", "End/restart_button", "End/OpenWorld_button"};
+    input.syncButtons(end);
+    EXPECT_EQ(input.highlighted(end), "End/restart_button");
+}
+
 TEST(TerminalInput, TabMovesTheHighlightAndEnterPressesIt) {
     std::vector<std::string> buttons{"a", "b", "c"};
     TerminalInput input;
-    input.syncButtons(buttons);
     TerminalInput::Context ctx{buttons, false};
-    EXPECT_EQ(input.highlighted(buttons), "a");
+    EXPECT_EQ(input.highlighted(buttons), "") << "nothing carries the game on";
+    input.map(TerminalEvent::key(K::Tab), ctx);
+    EXPECT_EQ(input.highlighted(buttons), "a") << "Tab from no highlight goes to the first";
     input.map(TerminalEvent::key(K::Tab), ctx);
     input.map(TerminalEvent::key(K::Tab), ctx);
     EXPECT_EQ(input.highlighted(buttons), "c");
@@ -69,16 +115,9 @@ TEST(TerminalInput, TabMovesTheHighlightAndEnterPressesIt) {
     input.map(TerminalEvent::key(K::BackTab), ctx);
     EXPECT_EQ(input.highlighted(buttons), "c");
     EXPECT_EQ(input.map(TerminalEvent::key(K::Enter), ctx), std::vector<TerminalAction>{pressOf("c")});
-
-    // A new screen: its buttons take the highlight, the one that carries the game on first;
-    // a highlighted button that goes falls back to the first.
-    std::vector<std::string> end{"a", "End/shop_button", "End/restart_button"};
-    input.syncButtons(end);
-    EXPECT_EQ(input.highlighted(end), "End/restart_button");
-    std::vector<std::string> settings{"a", "End/shop_button", "End/restart_button", "Set/close", "Set/mute"};
-    input.syncButtons(settings);
-    EXPECT_EQ(input.highlighted(settings), "Set/close");
-    EXPECT_EQ(input.highlighted({"x"}), "x");
+    TerminalInput fresh;
+    fresh.map(TerminalEvent::key(K::BackTab), ctx);
+    EXPECT_EQ(fresh.highlighted(buttons), "c") << "Shift-Tab from no highlight goes to the last";
     EXPECT_EQ(input.highlighted({}), "");
 }
 
@@ -179,6 +218,54 @@ TEST(TerminalInput, ArrowsTapKeysAndLettersSwipe) {
     EXPECT_EQ(f.key(TerminalEvent::key(K::Enter)), "");
     f.frame();
     EXPECT_EQ(f.clicks, 1);
+}
+
+TEST(TerminalPause, OwnPauseStopsTimeAndGivesItBack) {
+    Engine engine;
+    engine.setTimeScale(0.5f);
+    TerminalPause pause;
+    EXPECT_FALSE(pause.paused(engine));
+    EXPECT_EQ(pause.toggle(engine), "");
+    EXPECT_TRUE(pause.paused(engine));
+    EXPECT_EQ(engine.time().timeScale, 0);
+    engine.frame(1.0 / 30);
+    EXPECT_EQ(engine.time().time, 0) << "no game time passes while paused";
+    EXPECT_EQ(pause.toggle(engine), "");
+    EXPECT_EQ(engine.time().timeScale, 0.5f);
+
+    pause.hold(engine);  // the terminal became too small
+    pause.hold(engine);
+    EXPECT_EQ(engine.time().timeScale, 0);
+    pause.toggle(engine);
+    EXPECT_EQ(engine.time().timeScale, 0.5f) << "holding twice is one pause";
+
+    // The game set the time scale itself (a restart): the own pause is gone.
+    pause.hold(engine);
+    engine.setTimeScale(1);
+    pause.follow(engine);
+    EXPECT_FALSE(pause.paused(engine));
+
+    // The game froze time (a dialog) with no pause control to press: said, not undone.
+    engine.setTimeScale(0);
+    EXPECT_EQ(pause.toggle(engine), "the game holds the run still now");
+    EXPECT_EQ(engine.time().timeScale, 0);
+}
+
+TEST(TerminalPause, TheGamesPauseControlIsPressedWhenShown) {
+    Engine engine;
+    int clicks = 0;
+    Object& control = engine.createObject(TerminalPause::gameControl);
+    control.addComponent<Button>().onClick.addListener([&] { ++clicks; });
+    engine.frame(1.0 / 30);
+    TerminalPause pause;
+    EXPECT_EQ(pause.toggle(engine), "");
+    engine.frame(1.0 / 30);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(engine.time().timeScale, 1) << "the game's control decides, not the terminal";
+
+    control.setActive(false);  // hidden (the home screen): the terminal's own pause instead
+    EXPECT_EQ(pause.toggle(engine), "");
+    EXPECT_EQ(engine.time().timeScale, 0);
 }
 
 TEST(TerminalInput, PlayWithoutATerminalIsAClearError) {

@@ -2,6 +2,8 @@
 // what the side panel says, and the message for a screen that is too small.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/TerminalView.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -14,10 +16,11 @@
 
 namespace {
 
-// An 80x24 screen: six characters a lane, the road in columns 0-30, lane k's centre at 3 + 6k,
-// the taxi's row 18 (its nose on 17), one row per 2 units ahead.
-constexpr int kCarRow = 18;
-int rowAhead(float units) { return kCarRow - int(units / TerminalView::unitsPerRow); }
+// An 80x24 screen: six characters a lane, the road in columns 0-30 and rows 1-21, lane k's centre
+// at 3 + 6k, the taxi's row 20 (its nose on 19), 64 units over the 19 rows ahead.
+constexpr int kCarRow = 20;
+constexpr int kRoadBottom = 21;
+int rowAhead(float units) { return kCarRow - int(std::lround(units / TerminalView::unitsPerRow(24))); }
 int laneCentre(int lane) { return 3 + 6 * lane; }
 
 struct ViewFixture {
@@ -106,14 +109,15 @@ TEST(TerminalView, TrafficPoliceAndPassengers) {
     TerminalScreen s = f.draw();
     EXPECT_EQ(ViewFixture::cell(s, rowAhead(20), 1), "{v}");
     EXPECT_EQ(ViewFixture::cell(s, rowAhead(20), 3), "###");
-    EXPECT_EQ(ViewFixture::cell(s, 22, 2), "COP");
+    EXPECT_EQ(ViewFixture::cell(s, kRoadBottom, 2), "COP");
     EXPECT_EQ(ViewFixture::cell(s, rowAhead(30), 0), "(o)");
 
     rider.setActive(false);  // boarded
     cops.setActive(false);   // chase over
     s = f.draw();
     EXPECT_EQ(ViewFixture::cell(s, rowAhead(30), 0), "( )");
-    EXPECT_FALSE(ViewFixture::anyLineHas(s, "COP"));
+    for (int r = 1; r <= kRoadBottom; ++r)
+        EXPECT_EQ(s.lines[size_t(r)].substr(0, 31).find("COP"), std::string::npos);
 }
 
 TEST(TerminalView, WhatIsNotOnTheRoadIsNotDrawn) {
@@ -126,7 +130,7 @@ TEST(TerminalView, WhatIsNotOnTheRoadIsNotDrawn) {
     f.put("Scenery", "Tree", {30, 0, 14});           // roadside
     f.put("Trigger", "Module Collision", {0, 0, 16});
     TerminalScreen s = f.draw();
-    for (int r = 1; r < 23; ++r) {
+    for (int r = 1; r <= kRoadBottom; ++r) {
         std::string road = s.lines[size_t(r)].substr(0, 31);
         if (r == kCarRow || r == kCarRow - 1) continue;
         for (char ch : road) EXPECT_TRUE(ch == ' ' || ch == ':' || ch == '|') << "row " << r << ": " << road;
@@ -191,15 +195,15 @@ TEST(TerminalView, PanelShowsBrakePromptButtonsAndTexts) {
     frame.notices = {"Passenger Picked Up"};
     TerminalScreen s = f.draw(frame);
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "BRAKE: Space  HOLD!"));
-    EXPECT_TRUE(ViewFixture::anyLineHas(s, "  1 restart_button"));
-    EXPECT_TRUE(ViewFixture::anyLineHas(s, "> 2 shop_button"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "  1 Restart"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "> 4 Garage"));
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "hidden_button"));
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "locked_button"));
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "DistanceText: Distance: 120"));
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "Shadow"));
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "Passenger Picked Up"));
     for (size_t r = 0; r < s.lines.size(); ++r) {
-        auto at = s.lines[r].find("> 2 shop_button");
+        auto at = s.lines[r].find("> 4 Garage");
         if (at != std::string::npos) {
             EXPECT_EQ(s.styles[r][at], 'H');
         }
@@ -232,11 +236,122 @@ TEST(TerminalView, TheEndAndHomeScreensPointAtTheirButton) {
         TerminalView::Frame frame;
         frame.highlighted = "EndScreen/restart_button";
         TerminalScreen s = f.draw(frame);
-        EXPECT_EQ(ViewFixture::anyLineHas(s, "Enter: restart_button"), c.banner != nullptr)
-            << c.endgame << c.home;
+        EXPECT_EQ(ViewFixture::anyLineHas(s, "Enter: Restart"), c.banner != nullptr) << c.endgame << c.home;
         if (c.banner) {
             EXPECT_TRUE(ViewFixture::anyLineHas(s, std::string(c.banner) + " ")) << c.banner;
         }
+    }
+}
+
+// The figures a highway run writes to `state`, as the game's components give them.
+struct RunFigures : Component {
+    int score = 0, best = 0, coins = 0, passengers = 0;
+    std::string endedBy = "none";
+    void writeState(StateWriter& w) const override {
+        w.field("score", score);
+        w.field("best", best);
+        w.field("run_coins", coins);
+        w.field("passengers", passengers);
+        w.field("ended_by", endedBy);
+    }
+};
+
+TEST(TerminalView, TheEndOfARunShowsItsBox) {
+    ViewFixture f;
+    auto& flags = f.engine.createObject("GameEnd").addComponent<RunFlags>();
+    auto& run = f.engine.createObject("Figures").addComponent<RunFigures>();
+    Object& truck = f.put("Obstacle2", "Obstruction", {0, 0, 3});
+    truck.addComponent<Rigidbody>().isKinematic = true;
+    f.put("Obstacle3", "Obstruction", {2.5f, 0, 3});
+    run.score = 39, run.best = 39, run.coins = 45, run.passengers = 2;
+
+    struct Case {
+        const char* endedBy;
+        const char* cause;
+    } cases[] = {{"Obstacle2", "Hit a traffic car"},
+                 {"Obstacle3", "Hit a barrier"},
+                 {"police", "Caught by the police"}};
+    for (auto c : cases) {
+        flags.endgame = true;
+        run.endedBy = c.endedBy;
+        TerminalView::Frame frame;
+        frame.highlighted = "EndScreen/restart_button";
+        TerminalScreen s = f.draw(frame);
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, "RUN OVER")) << c.endedBy;
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, c.cause)) << c.endedBy;
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, "Score 39   Best 39"));
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, "Coins 45   Passengers 2"));
+    }
+
+    // The end screen settles the run and zeroes its counters; the box keeps what the loop took
+    // at the frame the run ended, with the best as it stands now.
+    flags.endgame = false;
+    run.endedBy = "none";
+    TerminalRunSummary taken;
+    taken.follow(f.engine);
+    EXPECT_FALSE(taken.ended);
+    flags.endgame = true;
+    run.endedBy = "Obstacle3";
+    taken.follow(f.engine);
+    run.passengers = 0, run.coins = 0, run.best = 40;
+    taken.follow(f.engine);
+    TerminalView::Frame frame;
+    frame.runEnd = taken;
+    TerminalScreen s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Coins 45   Passengers 2"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Score 39   Best 40"));
+
+    // A pause box goes over the road in a run; a restart clears what was taken.
+    flags.endgame = false;
+    taken.follow(f.engine);
+    EXPECT_FALSE(taken.ended);
+    frame = {};
+    frame.paused = true;
+    s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "PAUSED"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "RUN OVER"));
+}
+
+TEST(TerminalView, TheRoadShowsEnoughAheadAndItsLegend) {
+    // 1.5 s ahead at 40 units a second, at every height, with the taxi one row above the road's
+    // last row.
+    for (int h : {20, 24, 40, 60}) {
+        EXPECT_EQ(TerminalView::carRow(h), h - 4) << h;
+        EXPECT_GE(TerminalView::unitsPerRow(h) * float(TerminalView::carRow(h) - 1), 1.5f * 40) << h;
+    }
+    ViewFixture f;
+    f.put("Obstacle0", "Obstruction", {0, 0, 60});
+    TerminalScreen s = f.draw();
+    ASSERT_GE(rowAhead(60), 1);
+    EXPECT_EQ(ViewFixture::cell(s, rowAhead(60), 0), "###");
+    const std::string& legend = s.lines[22];
+    for (const char* entry : {"### barrier", "{v} car", "$ coin", "(o) fare", "(@) pothole", "COP police"})
+        EXPECT_NE(legend.find(entry), std::string::npos) << entry << " in: " << legend;
+    EXPECT_NE(s.lines[23].find("P/Esc pause"), std::string::npos);
+}
+
+TEST(TerminalView, AWideTerminalGivesTheTextsAColumnOfTheirOwn) {
+    ViewFixture f;
+    Object& canvas = f.engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    f.engine.createObject("shop_button", &canvas).addComponent<Button>();
+    f.engine.createObject("DistanceText", &canvas).addComponent<Text>().text = "Distance: 120";
+    for (auto [width, secondColumn] : {std::pair{80, false}, std::pair{160, true}}) {
+        TerminalView::Frame frame;
+        frame.width = width;
+        TerminalScreen s = f.draw(frame);
+        int textRow = -1, buttonRow = -1;
+        size_t textCol = 0;
+        for (size_t r = 0; r < s.lines.size(); ++r) {
+            if (auto at = s.lines[r].find("DistanceText"); at != std::string::npos)
+                textRow = int(r), textCol = at;
+            if (s.lines[r].find("4 Garage") != std::string::npos) buttonRow = int(r);
+        }
+        ASSERT_GE(textRow, 0) << width;
+        ASSERT_GE(buttonRow, 0) << width;
+        EXPECT_EQ(textCol > 31 + size_t(width - 31) / 2, secondColumn) << width;
+        EXPECT_EQ(textRow > buttonRow, !secondColumn)
+            << "texts below the buttons in one column, beside them in two";
     }
 }
 

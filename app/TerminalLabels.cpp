@@ -1,0 +1,54 @@
+#include "app/TerminalLabels.h"
+
+namespace {
+// Keys the terminal gives to something else are left out: a and d swipe, q quits, p pauses.
+constexpr TerminalLabels::Control kControls[] = {
+    {"play_button", "Play", '1', true},
+    {"restart_button", "Restart", '1', true},
+    {"revived", "Revive", '2', false},
+    {"play_OpenWorld", "Open world", '3', false},
+    {"OpenWorld_button", "Open world", '3', false},
+    {"shop_button", "Garage", '4', false},
+    {"settings_button", "Settings", '5', false},
+    {"rank_button", "Ranks", '6', false},
+    {"ConnectToGameServices", "Sign in", '7', false},
+    {"toggleLevelUIDisplay", "Level", '8', false},
+    {"Button_OpenRank", "Rank list", '9', false},
+    {"toggleLevelUIDisplay_Close", "Close level", '0', false},
+    {"Button_ColoseRank", "Close rank list", '0', false},
+    {"CloseSettings", "Close settings", '0', false},
+    {"ToggleMusic", "Music on/off", 'm', false},
+    {"ToggleEffects", "Sounds on/off", 'e', false},
+    {"AdditinalAbility_Horn", "Horn", 'h', false},
+    {"AdditinalAbility_Gun", "Gun", 'h', false},
+    {"AdditinalAbility_Siren", "Siren", 'h', false},
+    {"TogglePause", "Pause", 'p', false},
+};
+}  // namespace
+
+std::string TerminalLabels::lastName(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const TerminalLabels::Control* TerminalLabels::find(const std::string& path) {
+    const std::string name = lastName(path);
+    for (const Control& c : kControls)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+std::string TerminalLabels::label(const std::string& path) {
+    const Control* c = find(path);
+    return c ? c->label : lastName(path);
+}
+
+char TerminalLabels::key(const std::string& path) {
+    const Control* c = find(path);
+    return c ? c->key : 0;
+}
+
+bool TerminalLabels::goesOn(const std::string& path) {
+    const Control* c = find(path);
+    return c && c->goesOn;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+/// What the terminal calls the game's controls: one table from a button's object name to the
+/// label a player reads ("Play", "Garage", "Horn") and the key that presses it. The game's own
+/// texts are not in it; they show as the game writes them.
+///
+/// A control keeps its key on every screen, so opening a panel never moves another control to
+/// a different key. Controls that are never on screen together may share one (Play and Restart
+/// are both 1). A control the table doesn't know shows by its object name, without a key.
+class TerminalLabels {
+public:
+    struct Control {
+        const char* name;   ///< the button object's name, as the scene names it
+        const char* label;  ///< what the player reads
+        char key;           ///< the key that presses it: '0'-'9' or a lower-case letter
+        bool goesOn;        ///< carries the game on (Play, Restart): the default on a new screen
+    };
+
+    /// The row for a button by its object path (its last name is looked up); nullptr when the
+    /// table has none.
+    static const Control* find(const std::string& path);
+    /// The control's label, or its object name when the table doesn't know it.
+    static std::string label(const std::string& path);
+    /// The control's key, or 0 when it has none.
+    static char key(const std::string& path);
+    /// Whether the control carries the game on (Play, Restart).
+    static bool goesOn(const std::string& path);
+    /// The last name of an object path ("Canvas/HomeScreen/play_button" -> "play_button").
+    static std::string lastName(const std::string& path);
+};
