@@ -4,11 +4,13 @@
 #include "scenes/GameScene.h"
 #include "scenes/LaunchScene.h"
 #include "scenes/OpenWorldScene.h"
+#include "scenes/ShootingRangeScene.h"
 
 void registerScenes(Engine& engine, const GameConfig& config) {
     engine.addScene("Launch", [config](Engine& e) { buildLaunchScene(e, config); });
     engine.addScene("Game_Scene", [config](Engine& e) { buildGameScene(e, config); });
     engine.addScene("OpenWorldTest", [config](Engine& e) { buildOpenWorldScene(e, config); });
     // Scenes whose content is not built yet: loading them is an error record.
-    for (const char* name : {"Shop_Scene", "ShootingRange"}) engine.addScene(name, nullptr);
+    engine.addScene("Shop_Scene", nullptr);
+    engine.addScene("ShootingRange", [config](Engine& e) { buildShootingRangeScene(e, config); });
 }
