@@ -50,7 +50,7 @@ constexpr Row rows[] = {
      "prints pref<TAB>KEY<TAB>int|float|text<TAB>VALUE for every key, sorted"},
     {Op::Pref, "pref", 1, 1, "pref KEY", 1, "prints the same for one key, or pref<TAB>KEY<TAB>absent"},
     {Op::State, "state", 0, 1, "state [FIELD]", 1,
-     "prints state<TAB>FIELD<TAB>VALUE: scene, timescale, run state (or one FIELD)"},
+     "prints state<TAB>FIELD<TAB>VALUE: scene, timescale, frame, time, run state (or one FIELD)"},
     {Op::Expect, "expect", 3, 4, "expect CMD ARGS... VALUE", -1,
      "fail the run unless the check's last field equals VALUE"},
 };
@@ -309,7 +309,7 @@ std::string helpText() {
         "  --seed N            random seed (default from the clock, printed)\n"
         "  --fps N             frames per second of game time (default 30)\n"
         "  --script FILE|-     run the commands in FILE, or read them from standard input\n"
-        "  --quiet             print only the output of print, active, prefs, state, and errors\n"
+        "  --quiet             print only the answers of the printing commands, and errors\n"
         "  --signin ok|STATUS  outcome of the game-services sign-in\n"
         "  --platform NAME     device platform name\n"
         "  --help              print this text\n"
@@ -328,7 +328,14 @@ std::string helpText() {
         "K is one of Left Right Up Down Space B M L P W S Escape (Escape is the back key).\n"
         "expect and until run print, active, pose, colour, material, pref KEY or state FIELD and compare\n"
         "its last field with VALUE; ~VALUE compares numbers within 1e-3. until runs at most MAX frames\n"
-        "(default 9000). NAME is an object name, or a path of names from a root (Road3/PickUpPoint).\n"
+        "(default 9000). until checks before it runs each frame, so a check that holds already passes\n"
+        "at once with no frame run. A press, touch or other pointer input is seen from the next frame\n"
+        "on: run `frames 1` after it before an until that waits for what it changes.\n"
+        "NAME is an object name, or a path of names from a root (Road3/PickUpPoint).\n"
+        "\n"
+        "For bots: `state frame` is the number of frames run so far (and `state time` the game time),\n"
+        "so a program reading the answers knows where the game is; with --script - each answer is\n"
+        "printed and flushed as soon as its line is carried out.\n"
         "\n"
         "exit codes: 0 ok, 1 an expect or until failed, 2 bad usage or bad script, 3 store error.\n";
     return text;

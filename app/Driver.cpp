@@ -382,12 +382,11 @@ int Driver::runCheck(const Command& c) {
 }
 
 int Driver::runPrint(Commands::Op op, const std::vector<std::string>& a) {
-    using Commands::Op;
     std::vector<std::string> lines;
     std::string error;
     if (!query(op, a, lines, error)) return fail(kExitUsage, error);
-    bool keep = op == Op::Print || op == Op::Active || op == Op::Prefs || op == Op::Pref || op == Op::State;
-    for (auto& l : lines) emit(l, keep);
+    // Every answer stays under --quiet: a bot that asked waits for it.
+    for (auto& l : lines) emit(l, true);
     return -1;
 }
 

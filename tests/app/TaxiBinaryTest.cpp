@@ -82,6 +82,17 @@ TEST(TaxiBinary, StoredValuesSurviveARestartAndQuietKeepsAnswersOnly) {
     TaxiRun run = runTaxi({"--store", store, "--quiet", "--script", "-"}, "frames 2\npref Coins\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "pref\tCoins\tint\t42\n");  // no seed, no scene record
+
+    // Every printing command answers under --quiet: a bot on --script - waits for each answer.
+    TaxiRun game =
+        runTaxi({"--store", store, "--scene", "Game_Scene", "--seed", "1", "--quiet", "--script", "-"},
+                "frames 1\npose PLAYER_VEHICLE\ntagged Player\nbuttons\ntexts\ncolour TogglePause\n"
+                "print CoinBalance\nactive TogglePause\nstate frame\n");
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    for (const char* kind : {"pose", "tagged", "button", "text", "colour", "active", "state"})
+        EXPECT_FALSE(game.records(kind).empty()) << kind << " missing under --quiet:\n" << game.out;
+    EXPECT_TRUE(game.records("sound").empty() && game.records("scene").empty()) << game.out;
+    EXPECT_EQ(game.records("state"), std::vector<std::string>{"state\tframe\t1"});
 }
 
 // The demo without --store must not write into the player's save: its default place (under
@@ -116,7 +127,8 @@ TEST(TaxiBinary, TheDemoKeepsOffThePlayersSaveAndEndsWithASummary) {
 TEST(TaxiBinary, HelpListsOptionsAndCommands) {
     TaxiRun run = runTaxi({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* word : {"--store", "--script", "--signin", "frames", "expect", "setpref"})
+    for (const char* word : {"--store", "--script", "--signin", "frames", "expect", "setpref", "state frame",
+                             "until checks before it runs each frame"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     EXPECT_EQ(runTaxi({"--bogus"}).exitCode, 2);
 }
