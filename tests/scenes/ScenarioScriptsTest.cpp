@@ -6,7 +6,7 @@
 namespace {
 
 TEST(ScenarioScripts, RunCleanOnAFreshStore) {
-    for (const char* script : {"missions.taxi"}) {
+    for (const char* script : {"missions.taxi", "shooting_range.taxi"}) {
         TempDir dir;
         TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--seed", "1", "--quiet", "--script",
                                std::string(TAXI_SCENARIOS) + "/" + script});

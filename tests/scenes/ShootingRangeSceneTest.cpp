@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Material.h"
 #include "platform/RenderState.h"
 #include "range/ArcadeCurrencyManager.h"
@@ -118,6 +119,31 @@ TEST(ShootingRangeScene, AShellAFrameForTheWholeGameStaysBounded) {
     EXPECT_LT(s.clones->count("Explosion"), 70) << "explosions remove themselves";
     for (int i = 0; i < 150; ++i) s.engine.frame(1.0 / 30);
     EXPECT_EQ(s.shells(), 0);
+}
+
+TEST(ShootingRangeScene, TheOpenWorldsEntryTakesOnlyThePlayersCarThere) {
+    // The gate lies straight behind the car's start: backing up reaches it; a body that
+    // is not the player's car bounces off it and the open world stays.
+    for (bool player : {true, false}) {
+        Engine engine;
+        registerScenes(engine, GameConfig{});
+        ASSERT_TRUE(engine.loadScene("OpenWorldTest"));
+        engine.frame(1.0 / 30);
+        Object* car = engine.find("PlayerCar");
+        ASSERT_NE(car, nullptr);
+        ASSERT_NE(engine.find("RangeEntry"), nullptr);
+        if (!player) car->setTag("Untagged");
+        engine.setTimeScale(0.5f);
+        engine.input().pressKey(Key::S);  // brake, then reverse
+        for (int i = 0; i < 900 && engine.scene().name() == "OpenWorldTest"; ++i) engine.frame(1.0 / 30);
+        EXPECT_EQ(engine.scene().name(), player ? "ShootingRange" : "OpenWorldTest");
+        EXPECT_EQ(engine.time().timeScale, 0.5f) << "the entry leaves the time scale";
+        if (!player) {
+            const float z = engine.find("PlayerCar")->transform().position().z;
+            EXPECT_GT(z, -45) << "held at the gate";
+            EXPECT_LT(z, -42) << "it reached the gate";
+        }
+    }
 }
 
 }  // namespace
