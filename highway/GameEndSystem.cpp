@@ -217,10 +217,11 @@ void GameEndSystem::restart_button() {
     clearEnd();
     if (require(FloatingOrigin, "GameEndSystem: FloatingOrigin")) FloatingOrigin->resetToOrigin();
     if (require(controller, "GameEndSystem: the car's TestCharacterController")) {
+        // Lane 2 with no lane change running: a swipe made on the end or home screen is dropped.
+        controller->stopInLane(kStartLane);
         controller->hPosition = 0;
         transform().setPosition(kStartPosition);
         transform().setRotation(Quat{});
-        controller->MoveFromLane = kStartLane;
         controller->movementSpeed = RestartSpeed;
     }
     if (require(RS, "GameEndSystem: RS")) RS->ClearRoads();
@@ -234,6 +235,8 @@ void GameEndSystem::revived() {
     highscore = engine().store().getInt("HighScore");
     clearEnd();
     if (require(controller, "GameEndSystem: the car's TestCharacterController")) {
+        // On in the lane the car stopped in: a lane change asked for on the end screen is dropped.
+        controller->stopInLane(controller->laneAtCar());
         controller->game_over = false;
         controller->movementSpeed = reviveSpeed;
     }

@@ -122,11 +122,12 @@ public:
     void play_button();
     /// A new run: the first removes the intro car (speed 5, field of view 70). Score and run
     /// coins 0, body shown, "Game Restarted" logged, world shifted back, car at (0, 0.5, 0) in
-    /// lane 2 at RestartSpeed, every segment cleared, the car driving, a chase ended, the end
-    /// screen hidden.
+    /// lane 2 with no lane change running at RestartSpeed, every segment cleared, the car driving, a chase
+    /// ended, the end screen hidden.
     void restart_button();
-    /// Continues the ended run where it stopped at speed 7; score, run coins, position, road and
-    /// the shown end screen stay as they are.
+    /// Continues the ended run where it stopped at speed 7, in the lane it stopped in with no
+    /// lane change running; score, run coins, position, road and the shown end screen stay as
+    /// they are.
     void revived();
     /// Loads "OpenWorldTest", the time scale unchanged.
     void play_OpenWorld();

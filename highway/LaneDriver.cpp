@@ -1,5 +1,7 @@
 #include "highway/LaneDriver.h"
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -50,6 +52,23 @@ void LaneDriver::InterpolateLanes() {
 void LaneDriver::SwitchLanes() {
     MoveFromLane = MoveToLane;
     hPosition = laneX(MoveToLane);
+}
+
+void LaneDriver::stopInLane(int lane) {
+    lane = mathf::clamp(lane, 0, lastLane);
+    MoveFromLane = lane;
+    MoveToLane = lane;
+    hPosition = laneX(lane);
+    LerpSwipe = false;
+    LaneLep = 0;
+}
+
+int LaneDriver::laneAtCar() const {
+    const float x = transform().position().x;
+    int nearest = 0;
+    for (int lane = 1; lane <= lastLane; ++lane)
+        if (std::fabs(laneX(lane) - x) < std::fabs(laneX(nearest) - x)) nearest = lane;
+    return nearest;
 }
 
 void LaneDriver::riseSpeed() {

@@ -32,6 +32,12 @@ public:
     void BreakPadDown();
     /// Brake released: hides breakButton, clears isBraking and restores the saved speed.
     void BreakPadUp();
+    /// Puts the car in `lane` (held to 0..4) with no lane change running: MoveFromLane and
+    /// MoveToLane = lane, hPosition = its x, the slide stopped. A run's restart and revive call
+    /// it, so a swipe made on the end or home screen does not carry over into the run.
+    void stopInLane(int lane);
+    /// The lane whose x lies nearest the car's x (the lower one on a tie).
+    int laneAtCar() const;
 
 protected:
     void onCreate() override;  // registers BreakPadDown/BreakPadUp as operations

@@ -21,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
@@ -142,6 +143,17 @@ struct Highway {
         ASSERT_FALSE(driver->game_over);
     }
     Vec3 carPosition() const { return car->transform().position(); }
+    // The driver's swipe: a finger from the screen centre `dx` pixels over three frames, then up.
+    void swipe(float dx) {
+        const Vec2 centre{540, 960};
+        auto touch = [&](TouchPhase phase, float x) {
+            ASSERT_TRUE(engine.input().touch(0, phase, {centre.x + x, centre.y}));
+            frames(1);
+        };
+        touch(TouchPhase::Began, 0);
+        for (int i = 1; i <= 3; ++i) touch(TouchPhase::Moved, dx * float(i) / 3);
+        touch(TouchPhase::Ended, dx);
+    }
     // A barrier `dz` ahead of the car's centre, in its lane (2.5 or less touches it at once).
     Object& barrier(float dz) {
         Object& o = engine.createObject("TestBarrier");
@@ -414,6 +426,70 @@ TEST(GameEndSystem, ReviveDrivesOnInPlaceAndTheMissionsGetOnlyWhatTheRunAddedSin
     h.end->revived();
     EXPECT_FALSE(h.driver->isBraking);
     EXPECT_EQ(h.driver->movementSpeed, 7);
+}
+
+// A swipe while the car is held (home screen, end screen) asks for a lane change that the slide
+// carries out at once; the run that follows starts without it.
+TEST(GameEndSystem, ASwipeWhileTheCarIsHeldDoesNotCarryIntoTheNextRun) {
+    auto expectLaneTwoFor30Frames = [](Highway& h) {
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(h.driver->MoveFromLane, 2) << "frame " << i;
+            EXPECT_FALSE(h.driver->LerpSwipe) << "frame " << i;
+            EXPECT_EQ(h.carPosition().x, 0) << "frame " << i;
+            h.frames(1);
+        }
+    };
+    {
+        SCOPED_TRACE("end screen, then restart");
+        Highway h;
+        h.startRun();
+        h.frames(30);
+        h.crash();
+        h.wait(1.1);
+        ASSERT_TRUE(h.shown("EndScreen"));
+        h.swipe(-100);
+        ASSERT_TRUE(h.driver->LerpSwipe) << "the swipe is taken while the car is held";
+        h.end->restart_button();
+        EXPECT_EQ(h.driver->MoveToLane, 2);
+        EXPECT_EQ(h.driver->LaneLep, 0);
+        expectLaneTwoFor30Frames(h);
+    }
+    {
+        SCOPED_TRACE("home screen, then play through the intro car");
+        Highway h;
+        h.swipe(+100);
+        h.frames(10);  // the slide is over before play: lane 3
+        ASSERT_EQ(h.driver->MoveFromLane, 3);
+        h.end->play_button();
+        h.frames(24);
+        h.swipe(+100);  // the run starts 1 s after play, this slide still running
+        for (int i = 0; i < 10 && h.driver->game_over; ++i) h.frames(1);
+        ASSERT_FALSE(h.driver->game_over);
+        expectLaneTwoFor30Frames(h);
+    }
+    {
+        SCOPED_TRACE("end screen, then revive: on in the lane the car stopped in");
+        Highway h;
+        h.startRun();
+        h.frames(30);
+        h.driver->MoveToLane = 1;  // a change to lane 1 that ends before the crash
+        h.driver->LerpSwipe = true;
+        h.frames(15);
+        ASSERT_EQ(h.driver->MoveFromLane, 1);
+        h.crash();
+        h.wait(1.1);
+        const float stoppedX = h.carPosition().x;
+        h.swipe(+100);
+        ASSERT_TRUE(h.driver->LerpSwipe);
+        h.end->revived();
+        h.frames(1);
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(h.driver->MoveFromLane, 1) << "frame " << i;
+            EXPECT_FALSE(h.driver->LerpSwipe) << "frame " << i;
+            EXPECT_EQ(h.carPosition().x, stoppedX) << "frame " << i;
+            h.frames(1);
+        }
+    }
 }
 
 TEST(GameEndSystem, ARestartOrReviveBeforeTheEndScreenCancelsIt) {
