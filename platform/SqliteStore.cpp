@@ -1,13 +1,21 @@
 #include "platform/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -49,10 +57,6 @@ int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-bool isColumn(sqlite3_stmt* row, int column, int sqliteType) {
-    return sqlite3_column_type(row, column) == sqliteType;
-}
-
 std::string columnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
@@ -78,6 +82,40 @@ std::string describe(std::string_view action, std::string_view key) {
     return std::string(action) + (key.data() ? " key " + quotedKey(key) : std::string());
 }
 
+// An SQLite URI for the plain file `fileName`, every byte that isn't plainly safe in a URI
+// percent-encoded. An absolute path goes after an empty authority ("file:///tmp/x").
+std::string fileUri(const std::string& fileName, const char* query) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = fileName.starts_with('/') ? "file://" : "file:";
+    for (unsigned char c : fileName) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The process holding a whole-file flock on the file `info` describes, from the kernel's
+// table of locks; 0 when it can't be told (no /proc, or the holder just let go).
+long flockHolder(const struct stat& info) {
+    char device[32];
+    std::snprintf(device, sizeof device, "%02x:%02x:%llu", major(info.st_dev), minor(info.st_dev),
+                  static_cast<unsigned long long>(info.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, where;
+        long pid = 0;
+        if (!(fields >> number >> kind >> mode >> access >> pid >> where)) continue;  // "->" waiters too
+        if (kind == "FLOCK" && where == device && pid > 0) return pid;
+    }
+    return 0;
+}
+
 constexpr const char* createTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY, type INTEGER, ival INTEGER, fval REAL, sval TEXT)";
@@ -93,6 +131,11 @@ SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
         // A write-ahead log that SQLite made just for reading this file is empty: let it tidy
         // its own side files away. One that was already there holds someone else's data.
         if (!logWasThere && db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        closeDatabase();
+        // A store that could not be made leaves nothing behind (a full disk, a folder it may
+        // create files in but not write them).
+        if (createdFile)
+            for (const char* suffix : {"-wal", "-shm", "-journal", ""}) ::unlink((path + suffix).c_str());
         close();
         throw;
     }
@@ -101,6 +144,13 @@ SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
 SqliteStore::~SqliteStore() { close(); }
 
 void SqliteStore::close() noexcept {
+    closeDatabase();
+    // Only once SQLite is done with the file: another process may take the store from here.
+    if (lockFd >= 0) ::close(lockFd);
+    lockFd = -1;
+}
+
+void SqliteStore::closeDatabase() noexcept {
     for (sqlite3_stmt* statement :
          {upsert, removeOne, removeAll, begin, commit, rollback, savepoint, release, rollbackToSavepoint})
         sqlite3_finalize(statement);
@@ -136,19 +186,27 @@ void SqliteStore::openAndCheck() {
     if (!exists && errno != ENOENT) cantOpen(std::strerror(errno));
     if (exists && S_ISDIR(info.st_mode)) cantOpen("it is a folder");
     if (exists && !S_ISREG(info.st_mode)) notAStore("not a regular file");
-    struct stat logInfo {};
-    logWasThere = ::stat((path + "-wal").c_str(), &logInfo) == 0;
 
     // SQLite gives ":memory:" and "file:..." names a meaning of their own; a preference store
     // is always the plain file of that name.
     std::string fileName = path;
     if (path.starts_with(':') || path.starts_with("file:")) fileName = "./" + path;
 
+    // Held before anything is read: the log found next is then no other taxi's work in progress.
+    lockFile(fileName, !exists);
+    struct stat logInfo {};
+    logWasThere = ::stat((path + "-wal").c_str(), &logInfo) == 0;
+    if (logWasThere && !createdFile) {
+        // SQLite deletes the log of an empty file unread.
+        if (info.st_size == 0 && logInfo.st_size > 0)
+            notAStore("it is empty, but the write-ahead log beside it holds data");
+        if (info.st_size > 0) checkMainFileAlone(fileName);
+    }
+
     // An existing file is never created anew: if it can't be opened as it is, that is the error.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
     if (int rc = sqlite3_open_v2(fileName.c_str(), &db, flags, nullptr); rc != SQLITE_OK)
-        cantOpen(lastError() +
-                 (exists ? "; check its permissions" : "; check that its folder exists and is writable"));
+        cantOpen(lastError() + "; check its permissions");
     if (sqlite3_db_readonly(db, "main") == 1) cantOpen("the file is read-only; check its permissions");
     sqlite3_busy_timeout(db, 2000);
 
@@ -168,9 +226,51 @@ void SqliteStore::openAndCheck() {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-void SqliteStore::checkSchema(bool& isEmpty) {
-    auto fail = [this](int rc) {
+void SqliteStore::lockFile(const std::string& fileName, bool create) {
+    lockFd = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0), 0644);
+    if (lockFd < 0 && create && errno == EEXIST) return lockFile(fileName, false);  // made meanwhile
+    if (lockFd < 0) {
+        const int error = errno;
+        if (error == ENOSPC) cantOpen("the disk is full");
+        if (create)
+            cantOpen(std::string(std::strerror(error)) + "; check that its folder exists and is writable");
+        if (error == EACCES || error == EROFS) cantOpen("the file is read-only; check its permissions");
+        cantOpen(std::strerror(error));
+    }
+    createdFile = create;
+    // A file system without flock can't tell two processes apart; the store still works there.
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) inUse();
+}
+
+void SqliteStore::inUse() const {
+    struct stat info {};
+    long pid = ::fstat(lockFd, &info) == 0 ? flockHolder(info) : 0;
+    throw StoreError(printable(path) + ": the store is in use by another taxi process" +
+                     (pid > 0 ? " (pid " + std::to_string(pid) + ")" : std::string()));
+}
+
+void SqliteStore::checkMainFileAlone(const std::string& fileName) {
+    // Immutable: read-only, no locks, and no log is looked for, so nothing is written anywhere.
+    const std::string uri = fileUri(fileName, "immutable=1");
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_EXRESCODE;
+    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) cantOpen(lastError());
+    bool isEmpty = false;
+    try {
+        // A store killed before its first fold into the file has an empty file: that is fine.
+        checkSchema(isEmpty, true);
+    } catch (const Inconclusive&) {
+        // A fold into the file that was cut short leaves pages that only agree with the log's.
+        // What is plainly no database, or plainly another program's, was refused above; this
+        // may be a store's file half-way through a fold, so the log decides.
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+void SqliteStore::checkSchema(bool& isEmpty, bool fileAlone) {
+    auto fail = [this, fileAlone](int rc) {
         int primary = rc & 0xff;
+        if (fileAlone && primary == SQLITE_CORRUPT) throw Inconclusive{};
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) notAStore(lastError());
         if (primary == SQLITE_BUSY) cantOpen("it is locked by another program");
         cantOpen(lastError());
@@ -244,33 +344,47 @@ void SqliteStore::load() {
     readRows(
         db, "SELECT key, type, ival, fval, sval FROM prefs",
         [&](sqlite3_stmt* row) {
-            if (!isColumn(row, 0, SQLITE_TEXT)) notAStore("an entry has no text key");
+            // Types first: reading a column as text or number may convert what it holds.
+            int types[5];
+            for (int column = 0; column < 5; ++column) types[column] = sqlite3_column_type(row, column);
+            auto isColumn = [&](sqlite3_stmt*, int column, int sqliteType) {
+                return types[column] == sqliteType;
+            };
             Entry entry{.key = columnText(row, 0), .type = Type::Int, .sval = {}};
             const int64_t type = sqlite3_column_int64(row, 1);
             const int64_t ival = sqlite3_column_int64(row, 2);
-            bool valid = isColumn(row, 1, SQLITE_INTEGER);
-            if (valid && type == static_cast<int>(Type::Int)) {
-                valid = isColumn(row, 2, SQLITE_INTEGER) && ival >= std::numeric_limits<int32_t>::min() &&
-                        ival <= std::numeric_limits<int32_t>::max();
+            // What is wrong with an entry the game can't use; empty for a good one.
+            std::string odd;
+            if (!isColumn(row, 0, SQLITE_TEXT)) {
+                odd = "its key is not text";
+            } else if (!isColumn(row, 1, SQLITE_INTEGER) || type < 0 || type > 2) {
+                odd = "its type is none the game knows";
+            } else if (type == static_cast<int>(Type::Int)) {
+                if (!isColumn(row, 2, SQLITE_INTEGER))
+                    odd = "its integer is no integer";
+                else if (ival < std::numeric_limits<int32_t>::min() ||
+                         ival > std::numeric_limits<int32_t>::max())
+                    odd = "its integer is beyond 32 bits";
                 entry.ival = static_cast<int32_t>(ival);
-            } else if (valid && type == static_cast<int>(Type::Float)) {
+            } else if (type == static_cast<int>(Type::Float)) {
                 entry.type = Type::Float;
                 if (isColumn(row, 2, SQLITE_INTEGER)) {  // the exact bits
-                    valid = ival >= 0 && ival <= std::numeric_limits<uint32_t>::max();
+                    if (ival < 0 || ival > std::numeric_limits<uint32_t>::max())
+                        odd = "its float bits are beyond 32 bits";
                     entry.fval = std::bit_cast<float>(static_cast<uint32_t>(ival));
-                } else {
-                    valid = isColumn(row, 3, SQLITE_FLOAT) || isColumn(row, 3, SQLITE_INTEGER);
+                } else if (isColumn(row, 3, SQLITE_FLOAT) || isColumn(row, 3, SQLITE_INTEGER)) {
                     entry.fval = static_cast<float>(sqlite3_column_double(row, 3));
+                } else {
+                    odd = "its float is no number";
                 }
-            } else if (valid && type == static_cast<int>(Type::Text)) {
-                entry.type = Type::Text;
-                valid = isColumn(row, 4, SQLITE_TEXT);
-                entry.sval = columnText(row, 4);
             } else {
-                valid = false;
+                entry.type = Type::Text;
+                if (!isColumn(row, 4, SQLITE_TEXT)) odd = "its text is no text";
+                entry.sval = columnText(row, 4);
             }
-            if (!valid) notAStore("entry " + quotedKey(entry.key) + " is malformed");
-            loadEntry(std::move(entry));
+            if (odd.empty()) return loadEntry(std::move(entry));
+            notices_.push_back(printable(path) + ": entry " + quotedKey(entry.key) + " is ignored: " + odd +
+                               " (it reads as missing and is kept until the game sets it)");
         },
         fail);
 }

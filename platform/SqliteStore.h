@@ -11,11 +11,18 @@ struct sqlite3_stmt;
 /// (REAL can hold neither NaN nor the sign of -0.0).
 /// A set or delete that fails to reach the file throws StoreError naming the file and the key
 /// (if any); the store is then unchanged.
+/// While open, the store holds an advisory lock (flock) on the file, so a second taxi process
+/// can't open it and write from a stale copy of the values; SQLite's own locks are separate, so
+/// other SQLite connections to the file (a reader such as the sqlite3 shell, a checkpoint
+/// connection of this process) are not held up by it.
 class SqliteStore : public MappedStore {
 public:
     /// Opens the store at `path`, or creates it if the file doesn't exist or is empty.
-    /// Throws StoreError, leaving the file untouched, if it can't be opened for writing,
-    /// isn't an SQLite database, has no compatible `prefs` table or fails its quick check.
+    /// Throws StoreError, leaving the file and its write-ahead log untouched, if it can't be
+    /// opened for writing, is held by another taxi process, isn't an SQLite database, has no
+    /// compatible `prefs` table or fails its quick check. The file is judged on its own before
+    /// a log found beside it is read, so a stale log never reaches a file that isn't a store.
+    /// A file this call created is removed again when it fails.
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -25,14 +32,24 @@ public:
     /// inside a batch dooms the whole batch: later writes in it throw, and it ends rolled back
     /// with a StoreError even if the callback caught the first error.
     void batch(const std::function<void()>& writes) override;
+    std::vector<std::string> notices() const override { return notices_; }
 
 private:
     void openAndCheck();
-    void checkSchema(bool& isEmpty);
+    /// Opens (creating it if `create`) and flocks the file; throws if another process holds it.
+    void lockFile(const std::string& fileName, bool create);
+    [[noreturn]] void inUse() const;
+    /// Reads the file without its log (SQLite's immutable mode): it must be a store or empty.
+    void checkMainFileAlone(const std::string& fileName);
+    /// `fileAlone`: the file is read without its log; a page that doesn't agree with the others
+    /// (a fold cut short) throws Inconclusive instead of calling the file no store.
+    void checkSchema(bool& isEmpty, bool fileAlone = false);
+    struct Inconclusive {};
     void checkIntegrity();
     void load();
     void prepareStatements();
     void close() noexcept;
+    void closeDatabase() noexcept;
 
     void saveEntry(const Entry& entry) override;
     void eraseEntry(const std::string& key) override;
@@ -51,6 +68,9 @@ private:
 
     std::string path;
     sqlite3* db = nullptr;
+    int lockFd = -1;
+    bool createdFile = false;  // this store made the file: removed again if opening fails
+    std::vector<std::string> notices_;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* removeOne = nullptr;
     sqlite3_stmt* removeAll = nullptr;

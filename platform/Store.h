@@ -52,10 +52,15 @@ public:
     virtual std::vector<Entry> entries() const = 0;
     /// Number of committed writes so far (skipped writes don't count); for benchmarks and tests.
     virtual uint64_t writeCount() const = 0;
+    /// One line for each entry found at open that holds a value the game can't use (written by
+    /// another tool): such a key reads as missing, and its entry stays as it was in the file
+    /// until the game sets the key or deletes every key. Empty for a store without such entries.
+    virtual std::vector<std::string> notices() const { return {}; }
 
     /// An empty store that lives in memory only (tests).
     static std::unique_ptr<Store> memory();
-    /// Opens or creates the SQLite store at `path` (its directory must exist). Throws StoreError
-    /// for a path that can't be opened or a file that isn't a preference store.
+    /// Opens or creates the SQLite store at `path` (its directory must exist) and holds it for
+    /// this process until the store is destroyed. Throws StoreError for a path that can't be
+    /// opened, a file that isn't a preference store, or a store another taxi process holds.
     static std::unique_ptr<Store> open(const std::string& path);
 };

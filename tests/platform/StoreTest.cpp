@@ -16,6 +16,9 @@
 
 #include "platform/Store.h"
 
+// g++ 12 at -O3 warns falsely about string concatenation in this file's larger tests.
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -78,6 +81,19 @@ std::vector<std::string> sql(const std::string& path, const std::string& stateme
     sqlite3_close(db);
     if (rc != SQLITE_OK) throw std::runtime_error(message);
     return rows;
+}
+
+// The log a taxi killed before its first fold leaves: the store's table and one value, all of it
+// in "-wal". Returned, with the store's own files removed, to be put beside another file.
+std::string staleStoreLog(const std::string& path) {
+    sql(path,
+        "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ival INTEGER, "
+        "fval REAL, sval TEXT); INSERT INTO prefs VALUES('Main Amount', 0, 65, NULL, NULL)",
+        true);
+    std::string log = readBytes(path + "-wal");
+    EXPECT_GT(log.size(), 0u);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    return log;
 }
 
 uint32_t bits(float value) { return std::bit_cast<uint32_t>(value); }
@@ -293,7 +309,8 @@ TEST(SqliteStore, ValuesSurviveReopenExactly) {
                                  std::string(100000, 'x')};
     {
         auto store = Store::open(file);
-        for (size_t i = 0; i < std::size(floats); ++i) store->setFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < std::size(floats); ++i)
+            store->setFloat("f" + std::to_string(i), floats[i]);
         for (size_t i = 0; i < std::size(ints); ++i) store->setInt("i" + std::to_string(i), ints[i]);
         // The texts are keys too, so odd keys go through the same statements.
         for (const auto& text : texts) store->setString(text, text);
@@ -301,7 +318,8 @@ TEST(SqliteStore, ValuesSurviveReopenExactly) {
     auto store = Store::open(file);
     for (size_t i = 0; i < std::size(floats); ++i)
         EXPECT_EQ(bits(store->getFloat("f" + std::to_string(i))), bits(floats[i])) << "float " << i;
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->getInt("i" + std::to_string(i)), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(store->getInt("i" + std::to_string(i)), ints[i]);
     for (const auto& text : texts) EXPECT_EQ(store->getString(text), text) << text.substr(0, 40);
     EXPECT_EQ(store->entries().size(), std::size(floats) + std::size(ints) + std::size(texts));
     EXPECT_EQ(sql(file, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'"),
@@ -366,15 +384,24 @@ TEST(SqliteStore, RefusesFilesThatAreNotStoresAndLeavesThemUntouched) {
              sql(p,
                  "CREATE VIEW prefs AS SELECT 'k' AS key, 0 AS type, 1 AS ival, NULL AS fval, NULL AS sval");
          }},
-        {"an entry of unknown type",
+        // A killed taxi's log beside a file that is not its store: the log must not reach it.
+        {"another program's database beside a store's stale log",
          [](const std::string& p) {
-             Store::open(p)->setInt("k", 1);
-             sql(p, "UPDATE prefs SET type = 9");
+             const std::string log = staleStoreLog(p);
+             sql(p, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('a')");
+             writeBytes(p + "-wal", log);
          }},
-        {"an int entry out of range",
+        {"random bytes beside a store's stale log",
+         [&](const std::string& p) {
+             const std::string log = staleStoreLog(p);
+             writeBytes(p, noise);
+             writeBytes(p + "-wal", log);
+         }},
+        {"an empty file beside a store's stale log",
          [](const std::string& p) {
-             Store::open(p)->setInt("k", 1);
-             sql(p, "UPDATE prefs SET ival = 5000000000");
+             const std::string log = staleStoreLog(p);
+             writeBytes(p, "");
+             writeBytes(p + "-wal", log);
          }},
         {"a store with a damaged page",
          [](const std::string& p) {
@@ -586,4 +613,95 @@ TEST(SqliteStore, SurvivesBeingKilledMidWrite) {
             }
         }
     }
+}
+
+// A value written by another tool that the game can't hold reads as missing, with one notice
+// naming it; its entry stays as it is until the game sets the key. The others load as usual.
+TEST(SqliteStore, AnOddValueReadsAsMissingAndStaysUntilSet) {
+    struct Case {
+        const char* what;
+        const char* row;  // type, ival, fval, sval
+        const char* reason;
+    } cases[] = {
+        {"an integer beyond 32 bits", "0, 5000000000, NULL, NULL", "beyond 32 bits"},
+        {"text where the integer belongs", "0, 'many', NULL, NULL", "no integer"},
+        {"no integer at all", "0, NULL, NULL, NULL", "no integer"},
+        {"an unknown type", "9, 1, NULL, NULL", "type"},
+        {"a type that is text", "'int', 1, NULL, NULL", "type"},
+        {"float bits beyond 32 bits", "1, 5000000000, 1.5, NULL", "beyond 32 bits"},
+        {"a float that is text", "1, NULL, 'fast', NULL", "no number"},
+        {"text that is a blob", "2, NULL, NULL, X'00ff'", "no text"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string file = dir.path("prefs.db");
+        Store::open(file)->setInt("good", 7);
+        sql(file, std::string("INSERT INTO prefs VALUES('odd\x1b', ") + c.row + ")");
+        const std::string rowSql =
+            "SELECT quote(type) || quote(ival) || quote(fval) || quote(sval) FROM prefs "
+            "WHERE key = 'odd\x1b'";
+        const auto rowBefore = sql(file, rowSql);
+        {
+            auto store = Store::open(file);
+            EXPECT_FALSE(store->hasKey("odd\x1b")) << c.what;
+            EXPECT_EQ(store->getInt("odd\x1b", -1), -1) << c.what;
+            EXPECT_EQ(store->getFloat("odd\x1b", -1), -1) << c.what;
+            EXPECT_EQ(store->getString("odd\x1b", "-"), "-") << c.what;
+            EXPECT_EQ(store->getInt("good"), 7) << c.what;
+            EXPECT_EQ(store->entries().size(), 1u) << c.what;
+            ASSERT_EQ(store->notices().size(), 1u) << c.what;
+            const std::string notice = store->notices()[0];
+            EXPECT_EQ(notice.rfind(file + ": entry 'odd\\x1b'", 0), 0u) << c.what << ": " << notice;
+            EXPECT_NE(notice.find(c.reason), std::string::npos) << c.what << ": " << notice;
+            EXPECT_EQ(notice.find('\n'), std::string::npos) << c.what;
+            store->setInt("good", 8);     // other writes leave it alone
+            store->deleteKey("odd\x1b");  // a key the game doesn't hold: nothing to delete
+        }
+        EXPECT_EQ(sql(file, rowSql), rowBefore) << c.what;
+        Store::open(file)->setString("odd\x1b", "mended");
+        auto store = Store::open(file);
+        EXPECT_EQ(store->getString("odd\x1b"), "mended") << c.what;
+        EXPECT_TRUE(store->notices().empty()) << c.what;
+    }
+    // A key that is no text can't be set by the game; it stays, as the others do.
+    TempDir dir;
+    const std::string file = dir.path("prefs.db");
+    Store::open(file)->setInt("good", 7);
+    sql(file, "INSERT INTO prefs VALUES(X'6b00', 0, 1, NULL, NULL)");
+    auto store = Store::open(file);
+    EXPECT_EQ(store->entries().size(), 1u);
+    ASSERT_EQ(store->notices().size(), 1u);
+    EXPECT_NE(store->notices()[0].find("key is not text"), std::string::npos) << store->notices()[0];
+}
+
+// The store is held for the life of its process: a second open is refused with the holder's
+// pid while SQLite's own readers and a checkpointing connection go on untroubled.
+TEST(SqliteStore, AHeldStoreRefusesASecondOpenButNotOtherReaders) {
+    TempDir dir;
+    const std::string file = dir.path("prefs.db");
+    auto store = Store::open(file);
+    store->setInt("coins", 65);
+    try {
+        Store::open(file);
+        ADD_FAILURE() << "opened twice";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()), file + ": the store is in use by another taxi process (pid " +
+                                             std::to_string(getpid()) + ")");
+    }
+    EXPECT_EQ(sql(file, "SELECT ival FROM prefs WHERE key = 'coins'"), std::vector<std::string>{"65"});
+    EXPECT_EQ(sql(file, "PRAGMA wal_checkpoint(PASSIVE)").at(0), "0");  // not busy
+    store->setInt("coins", 66);                                         // the holder writes on after them
+    store.reset();
+    EXPECT_EQ(Store::open(file)->getInt("coins"), 66);
+}
+
+// A store that can't be made leaves no file behind.
+TEST(SqliteStore, AStoreThatCantBeMadeLeavesNothing) {
+    TempDir dir;
+    fs::create_directory(dir.path("closed"));
+    // Files can be made there but SQLite can't read them: a folder without the right to list or
+    // search it is closed to root too, so the case is a file in the way of the log instead.
+    fs::create_directory(dir.path("closed/prefs.db-wal"));
+    EXPECT_THROW(Store::open(dir.path("closed/prefs.db")), StoreError);
+    EXPECT_FALSE(fs::exists(dir.path("closed/prefs.db")));
 }
