@@ -309,8 +309,7 @@ TEST(SqliteStore, ValuesSurviveReopenExactly) {
                                  std::string(100000, 'x')};
     {
         auto store = Store::open(file);
-        for (size_t i = 0; i < std::size(floats); ++i)
-            store->setFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < std::size(floats); ++i) store->setFloat("f" + std::to_string(i), floats[i]);
         for (size_t i = 0; i < std::size(ints); ++i) store->setInt("i" + std::to_string(i), ints[i]);
         // The texts are keys too, so odd keys go through the same statements.
         for (const auto& text : texts) store->setString(text, text);
@@ -318,8 +317,7 @@ TEST(SqliteStore, ValuesSurviveReopenExactly) {
     auto store = Store::open(file);
     for (size_t i = 0; i < std::size(floats); ++i)
         EXPECT_EQ(bits(store->getFloat("f" + std::to_string(i))), bits(floats[i])) << "float " << i;
-    for (size_t i = 0; i < std::size(ints); ++i)
-        EXPECT_EQ(store->getInt("i" + std::to_string(i)), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->getInt("i" + std::to_string(i)), ints[i]);
     for (const auto& text : texts) EXPECT_EQ(store->getString(text), text) << text.substr(0, 40);
     EXPECT_EQ(store->entries().size(), std::size(floats) + std::size(ints) + std::size(texts));
     EXPECT_EQ(sql(file, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'"),
