@@ -17,6 +17,7 @@
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/Text.h"
+#include "shell/CarAbility.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
 
@@ -41,36 +42,28 @@ struct CarAbility {
     int extraButton;  // 0 horn, 1 gun, 2 siren
 };
 
-// Cars 1 to 14; car 0, cars from 15 on and negative indices have no row.
+// Cars 1 to 14 by the shared car-to-ability table; car 0, cars from 15 on and negative indices
+// have no row. Car 6 is the shield car with the gun.
 const CarAbility* abilityOfCar(int car) {
     static constexpr CarAbility boost{AbilityType::SpeedBoost, "BOOST", Duration::Speed, 0};
     static constexpr CarAbility escape{AbilityType::Escapist, "NO POLICE", Duration::None, 2};
     static constexpr CarAbility shield{AbilityType::Armour, "SHIELD", Duration::Armour, 0};
     static constexpr CarAbility gunShield{AbilityType::Armour, "SHIELD", Duration::Armour, 1};
     static constexpr CarAbility coins{AbilityType::DoubleCoins, "2 x COINS", Duration::Double, 0};
-    switch (car) {
-        case 2:
-        case 5:
-        case 7:
-        case 9:
-        case 13:
+    constexpr int kGunCar = 6;
+    switch (carAbilityKind(car)) {
+        case CarAbilityKind::SpeedBoost:
             return &boost;
-        case 4:
-        case 11:
+        case CarAbilityKind::EscapeCops:
             return &escape;
-        case 3:
-        case 14:
-            return &shield;
-        case 6:
-            return &gunShield;
-        case 1:
-        case 8:
-        case 10:
-        case 12:
+        case CarAbilityKind::Shield:
+            return car == kGunCar ? &gunShield : &shield;
+        case CarAbilityKind::DoubleCoins:
             return &coins;
-        default:
-            return nullptr;
+        case CarAbilityKind::None:
+            break;
     }
+    return nullptr;
 }
 
 bool soundManagerPresent() { return static_cast<bool>(SoundManager::Instance); }

@@ -2,6 +2,7 @@
 
 #include "highway/TestCharacterController.h"
 #include "platform/Engine.h"
+#include "shell/CarAbility.h"
 
 namespace {
 
@@ -11,34 +12,6 @@ constexpr float kObstacleMinZ = -4;
 constexpr float kObstacleMaxZ = 7;
 // The score below which the scenery threshold falls back to its step before every test.
 constexpr int kSceneryRestartScore = 50;
-
-enum class Ability { None, DoubleCoins, SpeedBoost, Shield, EscapeCops };
-
-// The ability that comes with each car; car 0, cars 15 and above and negative indices have none.
-Ability abilityOfCar(int car) {
-    switch (car) {
-        case 1:
-        case 8:
-        case 10:
-        case 12:
-            return Ability::DoubleCoins;
-        case 2:
-        case 5:
-        case 7:
-        case 9:
-        case 13:
-            return Ability::SpeedBoost;
-        case 3:
-        case 6:
-        case 14:
-            return Ability::Shield;
-        case 4:
-        case 11:
-            return Ability::EscapeCops;
-        default:
-            return Ability::None;
-    }
-}
 
 void show(const Handle<Object>& o, bool visible) {
     if (o) o->setActive(visible);
@@ -82,20 +55,20 @@ void Test_LaneElements::onStart() {
     }
 
     if (AbilityEnabled) {
-        switch (abilityOfCar(engine().store().getInt("ActiveCar"))) {
-            case Ability::DoubleCoins:
+        switch (carAbilityKind(engine().store().getInt("ActiveCar"))) {
+            case CarAbilityKind::DoubleCoins:
                 show(AbilityObject2X, true);
                 break;
-            case Ability::SpeedBoost:
+            case CarAbilityKind::SpeedBoost:
                 show(AbilityObjectSpeedBoost, true);
                 break;
-            case Ability::Shield:
+            case CarAbilityKind::Shield:
                 show(AbilityObjectShield, true);
                 break;
-            case Ability::EscapeCops:
+            case CarAbilityKind::EscapeCops:
                 show(AbilityObjectCooldrink, true);
                 break;
-            case Ability::None:
+            case CarAbilityKind::None:
                 break;
         }
     }
