@@ -27,6 +27,7 @@ void ShootingRangeShoot::onStart() {
 }
 
 void ShootingRangeShoot::ShootBullet() {
+    if (!requirePresent(bool(projectile), "ShootingRangeShoot: projectile")) return;
     if (!require(ShootPos, "ShootingRangeShoot: ShootPos")) return;
     const Transform& muzzle = ShootPos->transform();
     Object& shell = engine().instantiate(projectile, muzzle.position(), muzzle.rotation());
