@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "shell/LocaleText.h"
 #include "shell/PlayerLevelSystem.h"
 
 namespace {
@@ -105,11 +106,16 @@ void MissionBoard::countMission(int type, int amount) {
 
 std::string MissionBoard::localized(const std::vector<std::string>& texts) const {
     if (texts.empty()) return "";
+    if (localeOutsideReadsFirst) return localeEntry(texts, LocaleID);
     return texts[size_t(std::clamp(LocaleID, 0, int(texts.size()) - 1))];
 }
 
 void MissionBoard::readLocale() {
     int stored = engine().store().getInt("LocaleKey");
+    if (localeOutsideReadsFirst) {
+        LocaleID = stored;
+        return;
+    }
     int languages = int(completeText().size());
     LocaleID = languages > 0 ? std::clamp(stored, 0, languages - 1) : 0;
 }

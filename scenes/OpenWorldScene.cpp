@@ -1,8 +1,10 @@
 #include "scenes/OpenWorldScene.h"
 
+#include "scenes/GameSceneLevelPanel.h"
 #include "scenes/OpenWorldSceneAvenue.h"
 #include "scenes/OpenWorldSceneCar.h"
 #include "scenes/OpenWorldSceneControls.h"
+#include "scenes/OpenWorldSceneEconomy.h"
 #include "scenes/OpenWorldSceneRangeEntry.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
@@ -13,4 +15,6 @@ void buildOpenWorldScene(Engine& engine, const GameConfig&) {
     OpenWorldSceneCar car = buildOpenWorldSceneCar(engine);
     buildOpenWorldSceneControls(engine, shared, car);
     buildOpenWorldSceneRangeEntry(engine, avenue);
+    LevelUIManager& levelPanel = buildLevelPanel(engine, shared);
+    buildOpenWorldSceneEconomy(engine, shared, levelPanel);
 }

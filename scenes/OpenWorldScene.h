@@ -4,6 +4,7 @@ class Engine;
 struct GameConfig;
 
 /// Builds "OpenWorldTest", the open world as a test avenue: the shared services first, then the
-/// avenue with the garage, the player's car and the driving controls (each in its own
+/// avenue with the garage, the player's car, the driving controls, the level panel and the
+/// taxi work with its coins and lights (each in its own
 /// OpenWorldScene<Subsystem>.cpp), wired to each other here.
 void buildOpenWorldScene(Engine& engine, const GameConfig& config);

@@ -1,0 +1,81 @@
+#include "openworld/OpenWorldCurrencyManager.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "openworld/OpenWorldMissionSystem.h"
+#include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Text.h"
+#include "shell/SoundManager.h"
+
+Handle<OpenWorldCurrencyManager> OpenWorldCurrencyManager::OWCMInstance;
+
+namespace {
+
+int saturatingAdd(int a, int b) {
+    int64_t sum = int64_t(a) + int64_t(b);
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : int(sum);
+}
+
+void play(const Handle<ParticleEffect>& effect) {
+    if (effect) effect->play();
+}
+
+}  // namespace
+
+OpenWorldCurrencyManager::OpenWorldCurrencyManager() {
+    operation("IncrementPassengers", [this] { IncrementPassengers(1); });
+}
+
+void OpenWorldCurrencyManager::onStart() {
+    if (!OWCMInstance)
+        OWCMInstance = Handle<OpenWorldCurrencyManager>(this);
+    else if (OWCMInstance.get() != this)
+        engine().destroy(object(), 0.0);
+    refreshDisplay();
+}
+
+void OpenWorldCurrencyManager::IncrementCoins(int NumberOfCoins) {
+    if (!require(OpenWorldMissionSystem::OWMSinstance, "the open-world mission board for credited coins"))
+        return;
+    OpenWorldMissionSystem::OWMSinstance->AddCoins(NumberOfCoins);
+    Store& store = engine().store();
+    coins = saturatingAdd(store.getInt("Main Amount"), NumberOfCoins);
+    store.setInt("Main Amount", coins);
+    refreshDisplay();
+}
+
+void OpenWorldCurrencyManager::IncrementPassengers(int NumberOfPassengers) {
+    Store& store = engine().store();
+    passengers = saturatingAdd(store.getInt("TotalPassengerCount"), NumberOfPassengers);
+    store.setInt("TotalPassengerCount", passengers);
+    refreshDisplay();
+}
+
+void OpenWorldCurrencyManager::refreshDisplay() {
+    const Store& store = engine().store();
+    coins = store.getInt("Main Amount");
+    passengers = store.getInt("TotalPassengerCount");
+    std::string balance = std::to_string(coins);
+    if (Coins_Text) Coins_Text->text = balance;
+    if (Coins_Shadow) Coins_Shadow->text = balance;
+    if (Passenger_Count) Passenger_Count->text = std::to_string(passengers);
+}
+
+void OpenWorldCurrencyManager::PlayCoinCollectVFX() {
+    play(CoinSpark);
+    play(SingleCoinEffect);
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(CoinCollectClip);
+}
+
+void OpenWorldCurrencyManager::PlayPassengerCollectDropVFX() {
+    play(MultipleCoinsEffect);
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(CoinsCollectClip);
+}
+
+void OpenWorldCurrencyManager::writeState(StateWriter& out) const {
+    if (OWCMInstance.get() != this) return;
+    out.field("wallet.coins", coins);
+    out.field("wallet.passengers", passengers);
+}

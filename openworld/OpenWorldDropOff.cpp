@@ -1,0 +1,54 @@
+#include "openworld/OpenWorldDropOff.h"
+
+#include "openworld/OpenWorldCurrencyManager.h"
+#include "openworld/OpenWorldMissionSystem.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "progression/LevelUIManager.h"
+#include "shell/PlayerLevelSystem.h"
+
+OpenWorldDropOff::OpenWorldDropOff() {
+    consumed = true;  // unarmed until a pick-up arms it
+    operation("PassengerDropped", [this] { PassengerDropped(); });
+    operation("ResetAnimation", [this] { ResetAnimation(); });
+    operation("ReactivatePassenger", [this] { ReactivatePassenger(); });
+}
+
+void OpenWorldDropOff::PassengerDropped() {
+    if (passenger) passenger->setActive(true);
+    if (PassengerDropOffAnim) {
+        PassengerDropOffAnim->setTrigger("isPassengerBoarding");
+        PassengerDropOffAnim->setBool("EnterWalk", true);
+    }
+    if (passengerDropoffIcon) passengerDropoffIcon->setActive(false);
+    invoke("ResetAnimation", 5);
+    if (require(OpenWorldCurrencyManager::OWCMInstance, "the open-world wallet for a delivery")) {
+        OpenWorldCurrencyManager::OWCMInstance->IncrementCoins(CoinsPayout);
+        OpenWorldCurrencyManager::OWCMInstance->PlayPassengerCollectDropVFX();
+    }
+    if (require(OpenWorldMissionSystem::OWMSinstance, "the open-world mission board for a delivery"))
+        OpenWorldMissionSystem::OWMSinstance->AddPassengerDrop();
+    if (PlayerLevelSystem::PLSinstance) {
+        PlayerLevelSystem::PLSinstance->AddXP(XPPayout);
+        if (_LevelUIManager) _LevelUIManager->UpdateProgressBar();
+    }
+}
+
+void OpenWorldDropOff::ResetAnimation() {
+    if (passenger) passenger->setActive(false);
+    if (PassengerLocal) {
+        PassengerLocal->transform().setLocalPosition({});
+        PassengerLocal->transform().setLocalRotation(Quat::identity());
+    }
+    if (PassengerDropOffAnim) {
+        PassengerDropOffAnim->setBool("EnterWalk", false);
+        PassengerDropOffAnim->setTrigger("Reset");
+    }
+}
+
+void OpenWorldDropOff::ReactivatePassenger() {
+    showBar(0);
+    if (passenger) passenger->setActive(false);
+    if (passengerDropoffIcon) passengerDropoffIcon->setActive(true);
+    consumed = false;
+}
