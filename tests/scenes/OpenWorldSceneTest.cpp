@@ -13,6 +13,7 @@
 #include "platform/SteeringWheel.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/RunTaxi.h"
 
 namespace {
 
@@ -94,4 +95,15 @@ TEST(OpenWorldScene, ASteadyDrivingFrameAllocatesNothing) {
     w.frames(300);
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(w.car().getComponent<ArcadeVehicle>()->speed(), 20);
+}
+
+// The scenario scripts of the open world, each on a fresh store; their checks are in the script.
+TEST(OpenWorldScene, ScenarioScriptsRunCleanOnAFreshStore) {
+    for (const char* script : {"openworld_economy.taxi", "openworld_economy_holes.taxi"}) {
+        TempDir dir;
+        TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "OpenWorldTest", "--seed", "1",
+                               "--quiet", "--script", std::string(TAXI_SCENARIOS) + "/" + script});
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.out << run.err;
+        EXPECT_EQ(run.out.find("missing"), std::string::npos) << script << "\n" << run.out;
+    }
 }
