@@ -10,19 +10,8 @@
 #include "platform/GameServices.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
+#include "shell/SaturatingSum.h"
 #include "shell/SoundManager.h"
-
-namespace {
-
-// A balance near the top (a long-kept store, a value set by hand) stays there instead of
-// wrapping round to a large debt.
-int heldInRange(int64_t v) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    return int(v < lo ? lo : v > hi ? hi : v);
-}
-
-}  // namespace
 
 void CurrencySystem::onStart() {
     run_amount = 0;
@@ -45,21 +34,21 @@ void CurrencySystem::onTriggerEnter(Collider& other) {
 
 void CurrencySystem::Ulko_AddCoins(int AddAmount) {
     Store& store = engine().store();
-    store.setInt("Main Amount", heldInRange(int64_t(store.getInt("Main Amount")) + AddAmount));
+    store.setInt("Main Amount", saturatingSum(store.getInt("Main Amount"), AddAmount));
     RefreshCoinAmountDisplay();
 }
 
 void CurrencySystem::Ulko_DeductCoins(int deductAmount) {
     Store& store = engine().store();
-    const int64_t balance = store.getInt("Main Amount");
-    store.setInt("Main Amount", balance < deductAmount ? 0 : heldInRange(balance - deductAmount));
+    const int balance = store.getInt("Main Amount");
+    store.setInt("Main Amount", balance < deductAmount ? 0 : saturatingDifference(balance, deductAmount));
     RefreshCoinAmountDisplay();
 }
 
 int CurrencySystem::Addition_Function(int coins_to_add, int current_coins) {
     Animator* icon = coinIcon ? coinIcon->getComponent<Animator>() : nullptr;
     if (require(icon, "CurrencySystem: the Animator of coinIcon")) icon->setTrigger("isRotating");
-    return heldInRange(int64_t(coins_to_add) + current_coins);
+    return saturatingSum(coins_to_add, current_coins);
 }
 
 void CurrencySystem::RefreshCoinAmountDisplay() {

@@ -8,12 +8,7 @@
 #include "platform/Text.h"
 #include "shell/LocaleText.h"
 #include "shell/PlayerLevelSystem.h"
-
-namespace {
-
-int clampToInt(int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
-
-}  // namespace
+#include "shell/SaturatingSum.h"
 
 void MissionBoard::startBoard() {
     missionSet = std::clamp(engine().store().getInt(keys().set), 0, AllDoneSet);
@@ -98,7 +93,7 @@ void MissionBoard::countMission(int type, int amount) {
     for (int slot = 0; slot < 3; ++slot) {
         if (Missions[size_t(slot)] != type || MissionComplete[size_t(slot)]) continue;
         int& count = counter(type);
-        count = clampToInt(int64_t(count) + amount);
+        count = saturatingSum(count, amount);
         engine().store().setInt(keys().counters[size_t(type)], count);
         return;
     }

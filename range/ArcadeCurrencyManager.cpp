@@ -7,18 +7,12 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "shell/SaturatingSum.h"
 #include "shell/SoundManager.h"
 
 Handle<ArcadeCurrencyManager> ArcadeCurrencyManager::ACMInstance;
 
 namespace {
-
-// A balance at the top stays there instead of wrapping round to a large debt.
-int heldInRange(int64_t v) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    return int(v < lo ? lo : v > hi ? hi : v);
-}
 
 void show(const Handle<Text>& label, const std::string& text) {
     if (label) label->text = text;
@@ -74,7 +68,7 @@ void ArcadeCurrencyManager::RefreshUIAmounts() {
 
 void ArcadeCurrencyManager::IncrementCoins(int NumberOfCoins) {
     Store& store = engine().store();
-    coins = heldInRange(int64_t(store.getInt("Main Amount")) + NumberOfCoins);
+    coins = saturatingSum(store.getInt("Main Amount"), NumberOfCoins);
     store.setInt("Main Amount", coins);
     ++Score;
     RefreshUIAmounts();

@@ -6,14 +6,12 @@
 #include "platform/Canvas.h"
 #include "platform/GameServices.h"
 #include "platform/Input.h"
+#include "shell/SaturatingSum.h"
 #include "shell/XPNotice.h"
 
 Handle<PlayerLevelSystem> PlayerLevelSystem::PLSinstance;
 
 namespace {
-
-// Stored values can be anything a file holds; sums stay in range instead of wrapping.
-int clampToInt(int64_t v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v); }
 
 // The threshold of the first level, stored at a first launch.
 constexpr int kFirstThreshold = 20;
@@ -64,7 +62,7 @@ void PlayerLevelSystem::AddXP(int XP) {
     Store& store = engine().store();
     bool levelUp = false;
     store.batch([&] {
-        PlayerCurrentXP = clampToInt(int64_t(PlayerCurrentXP) + XP);
+        PlayerCurrentXP = saturatingSum(PlayerCurrentXP, XP);
         store.setInt("CurrentXP", PlayerCurrentXP);
         // Tested once: a grant raises the level by one at most, however large the excess.
         levelUp = PlayerCurrentXP >= XPtoNextLevel && PlayerLevel < INT_MAX;
@@ -81,7 +79,7 @@ void PlayerLevelSystem::setNewLevel(int newLevel) {
     store.batch([&] {
         PlayerLevel = newLevel;
         store.setInt("PlayerLevel", PlayerLevel);
-        PlayerCurrentXP = clampToInt(int64_t(PlayerCurrentXP) - XPtoNextLevel);
+        PlayerCurrentXP = saturatingDifference(PlayerCurrentXP, XPtoNextLevel);
         store.setInt("CurrentXP", PlayerCurrentXP);
         XPtoNextLevel = thresholdAfterLevel(PlayerLevel);
         store.setInt("XPtoNextLevel", XPtoNextLevel);
