@@ -43,7 +43,8 @@ void RoadSpawner::MoveRoad() {
 
     if (auto* lane = laneElements(*rear)) lane->OnTranslatePosition(clearLane);
 
-    // The open lane wanders one lane at a time, so the player can always reach it.
+    // The open lane walks: from 4 it always steps to 3; from 1 to 3 it stays or moves one lane;
+    // from 0 it is first set to 1 and then takes the same step, so it may jump to 2.
     if (clearLane == 4) {
         clearLane = 3;
         return;

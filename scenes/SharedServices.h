@@ -27,5 +27,5 @@ SharedServices buildSharedServices(Engine& engine);
 /// The experience-and-level service object, and the "MainCNV" canvas it needs for notices
 /// (made unless the scene already has one).
 ExperienceService buildExperienceService(Engine& engine);
-/// The sound manager object with its effects and music sources.
+/// The sound manager object with its one audio source, on which every effect plays.
 SoundManager& buildSoundManager(Engine& engine);
