@@ -1,5 +1,6 @@
 #include "app/TerminalPause.h"
 
+#include "app/TerminalView.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -14,7 +15,13 @@ Object* pressableGameControl(Engine& engine) {
 }
 }  // namespace
 
-bool TerminalPause::paused(const Engine& engine) const { return own_ || engine.time().timeScale == 0; }
+bool TerminalPause::paused(const Engine& engine) const {
+    if (own_) return true;
+    if (engine.time().timeScale != 0) return false;
+    auto state = TerminalView::stateOf(engine);
+    auto it = state.find("paused");
+    return it != state.end() && it->second == "true";
+}
 
 std::string TerminalPause::toggle(Engine& engine) {
     if (own_) {

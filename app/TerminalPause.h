@@ -11,8 +11,8 @@ public:
     /// The game's pause control's object name.
     static constexpr const char* gameControl = "TogglePause";
 
-    /// Paused now: the own pause is on, or the game holds the time scale at 0 (its pause control,
-    /// a dialog).
+    /// Paused now: the own pause is on, or the game's pause holds the time scale at 0 (its `state`
+    /// says `paused` true). Time frozen by something else (a dialog) is not a pause.
     bool paused(const Engine& engine) const;
     /// Pauses or resumes: the own pause is undone, else the game's control pressed (fed for the
     /// next frame), else the own pause set. Returns "" when it did, else a short sentence for

@@ -245,10 +245,19 @@ TEST(TerminalPause, OwnPauseStopsTimeAndGivesItBack) {
     pause.follow(engine);
     EXPECT_FALSE(pause.paused(engine));
 
-    // The game froze time (a dialog) with no pause control to press: said, not undone.
+    // The game froze time (a dialog) with no pause control to press: not a pause, and said, not
+    // undone.
     engine.setTimeScale(0);
+    EXPECT_FALSE(pause.paused(engine));
     EXPECT_EQ(pause.toggle(engine), "the game holds the run still now");
     EXPECT_EQ(engine.time().timeScale, 0);
+
+    // The game's own pause says so in its state.
+    struct GamePause : Component {
+        void writeState(StateWriter& w) const override { w.field("paused", true); }
+    };
+    engine.createObject("PauseSystem").addComponent<GamePause>();
+    EXPECT_TRUE(pause.paused(engine));
 }
 
 TEST(TerminalPause, TheGamesPauseControlIsPressedWhenShown) {
