@@ -1,6 +1,7 @@
 // Pick-up points, traffic lights, the lunchbox and the police chase, as the car meets them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "highway/RandomCharacter.h"
 #include "highway/TestCharacterController.h"
 #include "highway/Test_Robot.h"
+#include "platform/Audio.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -23,6 +26,7 @@
 #include "scenes/GameSceneMissions.h"
 #include "scenes/SharedServices.h"
 #include "shell/PlayerLevelSystem.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
@@ -113,7 +117,9 @@ struct PickUpFixture {
                 boxes.push_back(&addTrigger(engine, "LunchBox" + std::to_string(i), "LunchBox",
                                             {0, 0.5f, 300.0f + 10.0f * float(i)}));
             cops = &engine.createObject("Cops");
-            cops->addComponent<LockRotation>().Player = car;
+            auto& police = cops->addComponent<LockRotation>();
+            police.Player = car;
+            police.policesirenClip = "police_siren";
             cops->setActive(false);
             pickUps->Cops = cops;
             if (o.wireLinks) wire();
@@ -429,6 +435,41 @@ TEST(PoliceChase, RunningARedStartsAnEightSecondChaseThatEndsInAnEscape) {
     EXPECT_EQ(f.state("escapes"), "1");
     EXPECT_EQ(f.xp() - startXP, 30);
     EXPECT_EQ(f.pref("MissionCops"), 1);
+}
+
+// The siren plays on the sound manager's effects source when the police car shows, and hiding
+// the car stops that source, whichever way the chase ends.
+TEST(PoliceChase, ThePoliceCarSoundsItsSirenWhileShown) {
+    struct Case {
+        const char* end;
+        std::function<void(PickUpFixture&)> endChase;
+    } cases[] = {
+        {"the chase runs out", [](PickUpFixture& f) { f.wait(8.1); }},
+        {"the chase is cancelled", [](PickUpFixture& f) { f.pickUps->CancelCopChase(); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        PickUpFixture f({{true}});
+        f.engine.audio().setClipLength("police_siren", 30);
+        AudioSource& effects = *SoundManager::Instance->_effectsSource;
+        auto sirens = [&f] {
+            int n = 0;
+            for (auto& r : f.engine.recordLog().records)
+                n += r.kind == "sound" && r.fields.size() > 1 && r.fields[1] == "police_siren";
+            return n;
+        };
+        EXPECT_EQ(sirens(), 0) << "the hidden police car is silent";
+        f.enter(f.lights[0]->object());
+        f.leave();
+        ASSERT_TRUE(f.cops->activeSelf());
+        EXPECT_EQ(sirens(), 1);
+        EXPECT_TRUE(effects.isPlaying());
+        c.endChase(f);
+        f.frames(1);
+        EXPECT_FALSE(f.cops->activeSelf());
+        EXPECT_FALSE(effects.isPlaying()) << "hiding the police car stops the siren";
+        EXPECT_EQ(sirens(), 1);
+    }
 }
 
 TEST(PoliceChase, ASecondRedDuringAChaseStartsNothingAndCountsNoGreen) {
