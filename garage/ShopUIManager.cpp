@@ -108,19 +108,20 @@ void ShopUIManager::playCoinClip() {
 
 void ShopUIManager::DeductCoins(int deductAmount) {
     playCoinClip();
-    Coins = boundedSum(Coins, -(long long)deductAmount);
+    // From the stored balance: the cache is only as fresh as the last label refresh.
+    Coins = boundedSum(engine().store().getInt("Main Amount"), -(long long)deductAmount);
     engine().store().setInt("Main Amount", Coins);
     updateCoinsText();
 }
 
 void ShopUIManager::DeductPassengers(int deductAmount) {
     playCoinClip();
-    Passengers = boundedSum(Passengers, -(long long)deductAmount);
+    Passengers = boundedSum(engine().store().getInt("TotalPassengerCount"), -(long long)deductAmount);
     engine().store().setInt("TotalPassengerCount", Passengers);
 }
 
 void ShopUIManager::AddCoins(int AddAmount) {
-    Coins = boundedSum(Coins, AddAmount);
+    Coins = boundedSum(engine().store().getInt("Main Amount"), AddAmount);
     engine().store().setInt("Main Amount", Coins);
     updateCoinsText();
 }

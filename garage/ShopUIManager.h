@@ -117,12 +117,12 @@ public:
     bool CheckForEnoughMoney(int Cost) const { return Coins >= Cost; }
     /// True when the cached `Passengers` is at least `Cost`.
     bool CheckForEnoughPassengers(int Cost) const { return Passengers >= Cost; }
-    /// Plays the coin clip, lowers the balance by `deductAmount` (never below 0), stores it and
-    /// refreshes the labels.
+    /// Plays the coin clip, lowers the stored balance by `deductAmount` (never below 0), stores it
+    /// and refreshes the labels.
     void DeductCoins(int deductAmount);
-    /// Plays the coin clip, lowers the passenger count (never below 0) and stores it.
+    /// Plays the coin clip, lowers the stored passenger count (never below 0) and stores it.
     void DeductPassengers(int deductAmount);
-    /// Raises the balance (saturating), stores it and refreshes the labels.
+    /// Raises the stored balance (saturating at the largest int), stores it and refreshes the labels.
     void AddCoins(int AddAmount);
     /// Re-reads "Main Amount" into `Coins` and shows it on both coin labels.
     void updateCoinsText();

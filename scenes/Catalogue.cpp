@@ -1,5 +1,7 @@
 #include "scenes/Catalogue.h"
 
+#include <set>
+
 #include "platform/Renderer.h"
 #include "scenes/LunchboxPaints.h"
 
@@ -95,4 +97,34 @@ Template rimTemplate(const CatalogueRim& rim) {
         root.transform().setLocalScale({scale, scale, scale});
         root.addComponent<Renderer>().mesh = mesh;
     };
+}
+
+std::vector<std::string> catalogueProblems(const std::vector<CatalogueCar>& cars,
+                                           const std::vector<CatalogueRim>& rims,
+                                           const std::vector<CataloguePaint>& paints,
+                                           const std::vector<CatalogueUnlock>& unlocks) {
+    std::vector<std::string> problems;
+    std::set<std::string> keys;
+    auto entry = [&](const std::string& key, int price, const char* kind) {
+        if (key.empty()) problems.push_back(std::string("a ") + kind + " without a key");
+        if (!keys.insert(key).second) problems.push_back("the key " + key + " is used twice");
+        if (price < 0) problems.push_back(key + ": price " + std::to_string(price) + " is below 0");
+    };
+    for (size_t i = 0; i < cars.size(); ++i) {
+        entry(cars[i].key, cars[i].price, "car");
+        if (cars[i].carIndex != int(i)) problems.push_back(cars[i].key + ": car index is not its place");
+        if (cars[i].ownedAtStart != (i == 0))
+            problems.push_back(cars[i].key + ": only car 0 is owned at start");
+    }
+    for (size_t i = 0; i < rims.size(); ++i) {
+        entry(rims[i].key, rims[i].price, "rim");
+        if (rims[i].rimIndex != int(i)) problems.push_back(rims[i].key + ": rim index is not its place");
+        if (rims[i].ownedAtStart != (i == 0))
+            problems.push_back(rims[i].key + ": only rim 0 is owned at start");
+    }
+    for (const CataloguePaint& p : paints) entry(p.key, p.price, "paint");
+    for (const CatalogueUnlock& u : unlocks) entry(u.key, u.price, "unlock");
+    if (cars.size() <= size_t(tankCarIndex)) problems.push_back("no car " + std::to_string(tankCarIndex));
+    if (rims.empty()) problems.push_back("no rims");
+    return problems;
 }

@@ -46,6 +46,8 @@ struct CatalogueUnlock {
 
 /// The car whose price is a number of passengers.
 inline constexpr int passengerCarIndex = 8;
+/// The car whose model carries the extra rim mounts of a middle axle.
+inline constexpr int tankCarIndex = 6;
 
 const std::vector<CatalogueCar>& catalogueCars();
 const std::vector<CatalogueRim>& catalogueRims();
@@ -56,3 +58,10 @@ const std::vector<CatalogueUnlock>& catalogueUnlocks();
 Template rimTemplate(const CatalogueRim& rim);
 /// The price tag text of a premium paint, which the garage cannot sell.
 inline constexpr const char* lunchboxPriceLabel = "LUNCHBOX";
+
+/// What is wrong with the catalogue tables: keys that repeat, negative prices, an index that is
+/// not its position, a starting entry other than car 0 and rim 0. Empty when nothing is.
+std::vector<std::string> catalogueProblems(const std::vector<CatalogueCar>& cars,
+                                           const std::vector<CatalogueRim>& rims,
+                                           const std::vector<CataloguePaint>& paints,
+                                           const std::vector<CatalogueUnlock>& unlocks);

@@ -5,12 +5,12 @@
 #include "scenes/LaunchScene.h"
 #include "scenes/OpenWorldScene.h"
 #include "scenes/ShootingRangeScene.h"
+#include "scenes/ShopScene.h"
 
 void registerScenes(Engine& engine, const GameConfig& config) {
     engine.addScene("Launch", [config](Engine& e) { buildLaunchScene(e, config); });
     engine.addScene("Game_Scene", [config](Engine& e) { buildGameScene(e, config); });
     engine.addScene("OpenWorldTest", [config](Engine& e) { buildOpenWorldScene(e, config); });
-    // Scenes whose content is not built yet: loading them is an error record.
-    engine.addScene("Shop_Scene", nullptr);
+    engine.addScene("Shop_Scene", [config](Engine& e) { buildShopScene(e, config); });
     engine.addScene("ShootingRange", [config](Engine& e) { buildShootingRangeScene(e, config); });
 }
