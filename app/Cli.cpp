@@ -12,6 +12,7 @@
 #include "app/DemoScript.h"
 #include "app/Driver.h"
 #include "app/Records.h"
+#include "app/ScriptReader.h"
 #include "app/TerminalPlay.h"
 #include "app/TerminalRunSummary.h"
 #include "platform/Device.h"
@@ -67,7 +68,7 @@ private:
 // Returns -1 when the options are good, or the exit code.
 int parseOptions(int argc, char** argv, Options& o, std::ostream& out, std::ostream& err) {
     auto usage = [&](const std::string& msg) {
-        err << "taxi: " << msg << " (taxi --help lists the options)" << std::endl;
+        err << "taxi: " << Records::printable(msg) << " (taxi --help lists the options)" << std::endl;
         return int(kExitUsage);
     };
     for (int i = 1; i < argc; ++i) {
@@ -122,6 +123,33 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     }
     if (play && o.scene.empty()) o.scene = "Game_Scene";
 
+    std::ifstream file;
+    std::istringstream demoRun(DemoScript::run());
+    std::istream* script = &demoRun;
+    std::string source = "demo";
+    bool interactive = false;
+    if (o.script == "-") {
+        script = &in;
+        source = "stdin";
+        interactive = true;
+    } else if (!o.script.empty()) {
+        file.open(o.script, std::ios::binary);
+        if (!file || std::filesystem::is_directory(o.script)) {
+            err << "taxi: can't read script " << Records::printable(o.script) << std::endl;
+            return kExitUsage;
+        }
+        // A script that would be refused is refused before the store is opened (or made).
+        if (auto fault = ScriptReader::firstFault(file)) {
+            err << Records::printable(o.script) << ':' << fault->line << ": "
+                << Records::printable(fault->message) << std::endl;
+            return kExitUsage;
+        }
+        file.clear();
+        file.seekg(0);
+        script = &file;
+        source = o.script;
+    }
+
     const bool demo = !play && o.script.empty();
     DemoStoreDir demoStore;
     if (demo && o.store.empty()) {
@@ -145,32 +173,14 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
         return kExitStore;
     }
 
-    std::ifstream file;
-    std::istringstream demoRun(DemoScript::run());
-    std::istream* script = &demoRun;
-    std::string source = "demo";
-    bool interactive = false;
-    if (o.script == "-") {
-        script = &in;
-        source = "stdin";
-        interactive = true;
-    } else if (!o.script.empty()) {
-        file.open(o.script, std::ios::binary);
-        if (!file) {
-            err << "taxi: can't read script " << o.script << std::endl;
-            return kExitUsage;
-        }
-        script = &file;
-        source = o.script;
-    }
-
     Driver driver(out, err, o.quiet, o.fps);
     TerminalPlay terminal;
     Engine engine(std::move(store), play ? &terminal.sink() : &driver.sink());
     driver.attach(engine);
+    for (const std::string& notice : engine.store().notices()) engine.log(notice);
     if (!engine.gameServices().setSignInOutcome(o.signin)) {
-        err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not " << o.signin
-            << std::endl;
+        err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not "
+            << Records::printable(o.signin) << std::endl;
         return kExitUsage;
     }
     engine.device().setPlatformName(o.platform);
@@ -187,7 +197,8 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     if (engine.sceneIndex(first) < 0) {
         std::string known;
         for (auto& s : engine.sceneNames()) known += (known.empty() ? "" : ", ") + s;
-        err << "taxi: no scene named " << first << " (known: " << known << ")" << std::endl;
+        err << "taxi: no scene named " << Records::printable(first) << " (known: " << known << ")"
+            << std::endl;
         return kExitUsage;
     }
     try {

@@ -62,7 +62,7 @@ void Driver::emit(const std::string& line, bool keepWhenQuiet) {
 
 int Driver::fail(int code, const std::string& message) {
     out_.flush();
-    err_ << source_ << ':' << line_ << ": " << message << std::endl;
+    err_ << Records::printable(source_) << ':' << line_ << ": " << Records::printable(message) << std::endl;
     return code;
 }
 

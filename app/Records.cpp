@@ -23,6 +23,23 @@ std::vector<std::string_view> parts(std::string_view text) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string escapeField(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -14,6 +14,11 @@ namespace Records {
 /// no value can split or forge a record. Every other byte is kept as it is.
 std::string escapeField(std::string_view text);
 
+/// `text` as it may appear in a one-line message on a terminal: control bytes (below 0x20, and
+/// 0x7f) written as `\xNN`, so no name from a script can move the cursor or clear or retitle the
+/// terminal. Every other byte is kept as it is.
+std::string printable(std::string_view text);
+
 /// `kind` and the fields, each escaped, joined by tabs; no line feed at the end.
 std::string formatRecord(std::string_view kind, std::span<const std::string_view> fields);
 std::string formatRecord(std::string_view kind, const std::vector<std::string>& fields);

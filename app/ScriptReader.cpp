@@ -2,6 +2,8 @@
 
 #include <streambuf>
 
+#include "app/Commands.h"
+
 namespace {
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -78,6 +80,18 @@ ScriptReader::Split ScriptReader::split(std::string_view line) {
 }
 
 ScriptReader::ScriptReader(std::istream& in) : in(in) {}
+
+std::optional<ScriptReader::Fault> ScriptReader::firstFault(std::istream& in) {
+    ScriptReader reader(in);
+    Line line;
+    while (reader.next(line)) {
+        if (line.error) return Fault{line.number, *line.error};
+        if (line.words.empty()) continue;
+        auto parsed = Commands::parse(line.words, line.number);
+        if (auto* message = std::get_if<std::string>(&parsed)) return Fault{line.number, *message};
+    }
+    return std::nullopt;
+}
 
 bool ScriptReader::next(Line& out) {
     std::streambuf* buffer = in.rdbuf();

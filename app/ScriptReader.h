@@ -50,6 +50,15 @@ public:
     /// the line asked for, so commands piped in interactively are seen as soon as they arrive.
     explicit ScriptReader(std::istream& in);
 
+    /// The first line of a whole script that the driver would refuse before running anything
+    /// (words that don't split, or no command it knows): its number and the message; nothing
+    /// for a good script. Reads `in` to its end.
+    struct Fault {
+        int line;
+        std::string message;
+    };
+    static std::optional<Fault> firstFault(std::istream& in);
+
     /// Reads and splits the next line into `out`; false at end of input (a last line without a
     /// line feed still counts). A UTF-8 byte order mark at the start of the input is skipped.
     bool next(Line& out);

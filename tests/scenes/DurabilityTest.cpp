@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -256,8 +258,11 @@ TEST(Durability, KilledAtAnyWriteOfAWholeRunOrOfTheNextStartLosesNothing) {
     // the drive, the settlement and the restart; each alternately before a write and half-way
     // through one. Every other one is followed by a kill while the next `taxi` opens the store.
     const long long step = std::max(1LL, ref.writes / 30);
+    std::vector<long long> points = {1, 2, 3, 4};  // the store being made, write by write
+    for (long long at = 5; at <= ref.writes; at += step) points.push_back(at);
     int kills = 0, reopenKills = 0;
-    for (long long at = 1; at <= ref.writes; at += step, ++kills) {
+    for (long long at : points) {
+        ++kills;
         const std::string kind = kills % 2 ? "tear" : "kill";
         const std::string where = kind + " at write " + std::to_string(at);
         TempDir dir;
@@ -310,13 +315,104 @@ TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitte
             if (!printed.empty() && printed.back().ended && !printed.back().prefs.count("OverAllScore"))
                 ++inSettlement;
         }
-        if (!std::filesystem::exists(store)) continue;  // a store that could not be made is not left behind
+        if (run.err.find("can't open the preference store") != std::string::npos) {
+            // A store that could not be made is not left behind, nor are its side files.
+            EXPECT_TRUE(std::filesystem::is_empty(dir.path)) << where;
+            continue;
+        }
         std::map<std::string, std::string> stored;
         ASSERT_NO_THROW(stored = storedValues(store)) << where;
         expectConsistent(stored, printed, where);
     }
     EXPECT_GT(failed, ref.writes / 2);
     EXPECT_GE(inSettlement, 1);
+}
+
+// --- another taxi, another program ------------------------------------------------------
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs SQL on the file as another program would, with its own SQLite connection.
+std::string otherProgram(const std::string& path, const std::string& statements, int flags) {
+    sqlite3* db = nullptr;
+    std::string result = "error";
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+        char* error = nullptr;
+        result.clear();
+        auto row = [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
+            return 0;
+        };
+        if (sqlite3_exec(db, statements.c_str(), row, &result, &error) != SQLITE_OK) result = "error";
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// A second taxi on a store that a first one has open would play on its own stale copy of the
+// values and overwrite the first one's progress: it is refused and touches nothing. Another
+// program reading the store, or folding its log into the file, is not held up.
+TEST(Durability, ASecondTaxiOnAStoreInUseIsRefused) {
+    TempDir dir;
+    const std::string store = dir.file("prefs.db");
+    Child first = start(store);
+    send(first, "frames 5\npress play_button\nframes 40\n" + scriptChunk());
+    std::map<std::string, long long> last;
+    std::string pending;
+    readPrefs(first, 3, last, pending);  // the first one is between commands: it writes nothing now
+
+    const std::string bytes = fileBytes(store), log = fileBytes(store + "-wal");
+    TaxiRun second = runTaxi({"--store", store, "--scene", "Game_Scene", "--script", "-"}, "frames 100\n");
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_EQ(second.err, "taxi: " + store + ": the store is in use by another taxi process (pid " +
+                              std::to_string(first.pid) + ")\n");
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(fileBytes(store), bytes);
+    EXPECT_EQ(fileBytes(store + "-wal"), log);
+
+    EXPECT_EQ(otherProgram(store, "SELECT count(*) > 0 FROM prefs", SQLITE_OPEN_READONLY), "1");
+    EXPECT_EQ(otherProgram(store, "PRAGMA wal_checkpoint(PASSIVE)", SQLITE_OPEN_READWRITE), "0");  // not busy
+
+    send(first, scriptChunk());
+    readPrefs(first, 3, last, pending);
+    close(first.in);
+    int status = 0;
+    waitpid(first.pid, &status, 0);
+    close(first.out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // Once the first has gone, the store is free.
+    EXPECT_EQ(runTaxi({"--store", store, "--scene", "Game_Scene", "--quiet", "--script", "-"}, "frames 2\n")
+                  .exitCode,
+              0);
+}
+
+// A killed taxi leaves its log; another program's database then put in the store's place is
+// refused, and neither file changes: the log never reaches a file that isn't a store.
+TEST(Durability, AStaleLogNeverReachesAFileThatIsNotAStore) {
+    TempDir dir;
+    const std::string store = dir.file("prefs.db");
+    ASSERT_EQ(playWholeRun(store, faultEnv("kill", reference().writes / 2)).exitCode, 128 + SIGKILL);
+    ASSERT_GT(fileBytes(store + "-wal").size(), 0u);
+
+    const std::string other = dir.file("other.db");
+    ASSERT_EQ(otherProgram(other,
+                           "CREATE TABLE scores(name TEXT, points INTEGER); "
+                           "INSERT INTO scores VALUES('a', 1); SELECT count(*) FROM scores",
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
+              "1");
+    std::filesystem::copy_file(other, store, std::filesystem::copy_options::overwrite_existing);
+    const std::string bytes = fileBytes(store), log = fileBytes(store + "-wal");
+
+    TaxiRun run = runTaxi({"--store", store, "--scene", "Game_Scene", "--script", "-"}, "frames 100\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.starts_with("taxi: " + store + ": not a preference store")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(fileBytes(store), bytes);
+    EXPECT_EQ(fileBytes(store + "-wal"), log);
 }
 
 }  // namespace

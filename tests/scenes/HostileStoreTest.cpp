@@ -3,6 +3,7 @@
 // documents for such a value, and a few seconds on the home screen write nothing that a fresh
 // store would not get as well (the file is reopened to check what was kept).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cmath>
@@ -353,6 +354,43 @@ TEST(HostileStore, ARunOnADamagedStorePlaysWithoutAnError) {
     EXPECT_GE(std::stoll(state["balance"]), -500LL);
     EXPECT_GT(std::stoi(state["score"]), 0) << "the car drove";
     EXPECT_EQ(state["volume"], "1");
+}
+
+// Values another tool wrote that the game can't hold at all (an integer beyond 32 bits, a type
+// it doesn't know) don't lock the player out: taxi says so once for each, plays on with the
+// key missing and the rest of the store as it was, and leaves those entries in the file.
+TEST(HostileStore, ValuesTheGameCantHoldAreNamedOnceAndLeftInTheFile) {
+    TempDir dir;
+    const std::string file = dir.file("prefs.db");
+    {
+        auto store = Store::open(file);
+        store->setInt("HighScore", 49);
+        store->setInt("Main Amount", 65);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE prefs SET ival = 5000000000 WHERE key = 'Main Amount';"
+                           "INSERT INTO prefs VALUES('ActiveCar', 'car', 2, NULL, NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    TaxiRun run = runTaxi({"--store", file, "--scene", "Game_Scene", "--seed", "1", "--script", "-"},
+                          "frames 30\npref HighScore\npref \"Main Amount\"\npref ActiveCar\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> notices;
+    for (const auto& line : run.records("log"))
+        if (line.find(" is ignored: ") != std::string::npos) notices.push_back(line);
+    ASSERT_EQ(notices.size(), 2u) << run.out;
+    EXPECT_NE(notices[0].find("'Main Amount'"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[1].find("'ActiveCar'"), std::string::npos) << notices[1];
+    EXPECT_EQ(run.records("pref"),
+              (std::vector<std::string>{"pref\tHighScore\tint\t49", "pref\tMain Amount\tabsent",
+                                        "pref\tActiveCar\tabsent"}));
+    auto reopened = Store::open(file);
+    EXPECT_EQ(reopened->notices().size(), 2u) << "both entries are still there";
+    EXPECT_EQ(reopened->getInt("HighScore"), 49);
 }
 
 }  // namespace
