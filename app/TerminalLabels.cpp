@@ -5,6 +5,7 @@ namespace {
 constexpr TerminalLabels::Control kControls[] = {
     {"play_button", "Play", '1', true},
     {"restart_button", "Restart", '1', true},
+    {"Button_Play", "Play", '1', true},  // the garage's way back to the road
     {"revived", "Revive", '2', false},
     {"play_OpenWorld", "Open world", '3', false},
     {"OpenWorld_button", "Open world", '3', false},
