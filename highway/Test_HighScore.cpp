@@ -4,19 +4,12 @@
 
 #include "highway/TestCharacterController.h"
 #include "platform/Engine.h"
-#include "platform/ParticleEffect.h"
 #include "platform/Text.h"
 #include "shell/PlayerLevelSystem.h"
 
 namespace {
 
-// Truncates toward zero; a score past the 32-bit range (only a scene speed far beyond the
-// game's could get there) holds at the bound instead of being undefined.
-int truncated(float score) {
-    if (score >= 2147483648.0f) return 2147483647;
-    if (score <= -2147483648.0f) return -2147483647 - 1;
-    return static_cast<int>(score);
-}
+constexpr int kRecordXP = 50;
 
 }  // namespace
 
@@ -28,44 +21,24 @@ void Test_HighScore::onStart() {
     Object* player = engine().findWithTag("Player");
     controller = player ? player->getComponent<TestCharacterController>() : nullptr;
     highScoreSwiping = engine().store().getInt("HighScore");
+    require(controller, "Test_HighScore: the TestCharacterController of the \"Player\"");
+    require(CurrentScore, "Test_HighScore: CurrentScore");
+    require(HighRunEffect, "Test_HighScore: HighRunEffect");
 }
 
 void Test_HighScore::onUpdate() {
     HighScore();
-    if (present(CurrentScore, "CurrentScore")) CurrentScore->text = std::to_string(scoreInt);
+    if (CurrentScore) CurrentScore->text = std::to_string(scoreInt);
 }
 
 void Test_HighScore::HighScore() {
-    if (!present(controller, "the TestCharacterController of the \"Player\"")) return;
-    if (controller->game_over) return;
-    // The game's 32-bit steps, one at a time: product, division, sum.
-    const float driven = engine().time().deltaTime * controller->movementSpeed;
-    const float points = driven / 10.0f;
-    score = score + points;
-    scoreInt = truncated(score);
-    if (scoreInt < highScoreSwiping) return;
-
-    if (present(HighRunEffect, "HighRunEffect") && !HighRunEffect->isPlaying()) {
-        HighRunEffect->play();
-        // The grant comes with a start of the effect: an effect that can't play (hidden) would
-        // otherwise pay 50 points in every frame of the record run.
-        if (grantsExperience_ && HighRunEffect->isPlaying() &&
-            present(PlayerLevelSystem::PLSinstance, "the experience service"))
-            PlayerLevelSystem::PLSinstance->AddXP(50);
-    }
-    highScoreSwiping = scoreInt;
-    // Unchanged values cost no write: the store skips them, so this stays cheap between points.
-    engine().store().setInt("HighScore", highScoreSwiping);
-    if (present(CurrentScore, "CurrentScore")) CurrentScore->color = recordColour;
+    if (!controller) return;  // named at the first frame
+    if (parts().step(engine(), *controller) &&
+        require(PlayerLevelSystem::PLSinstance, "Test_HighScore: the experience service"))
+        PlayerLevelSystem::PLSinstance->AddXP(kRecordXP);
 }
 
-void Test_HighScore::ResetScore() {
-    highScoreSwiping = engine().store().getInt("HighScore");
-    if (present(CurrentScore, "CurrentScore")) CurrentScore->color = Color::white();
-    if (present(HighRunEffect, "HighRunEffect")) HighRunEffect->stop();
-    score = 0;
-    scoreInt = 0;
-}
+void Test_HighScore::ResetScore() { parts().reset(engine()); }
 
 void Test_HighScore::writeState(StateWriter& out) const {
     out.field("score", scoreInt);

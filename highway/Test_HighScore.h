@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 
+#include "highway/DistanceScore.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 
@@ -15,7 +15,6 @@ class Text;
 /// start of that effect grants 50 experience.
 class Test_HighScore : public Component {
 public:
-    Test_HighScore() = default;
     /// The run's distance score with its fraction; 0 at scene start and after ResetScore.
     float score = 0;
     /// The best the run is held against: "HighScore" as read at the first frame and at
@@ -34,7 +33,7 @@ public:
     Handle<TestCharacterController> controller;
 
     /// Label colour of a record run: red 255, green 203, blue 0, opaque.
-    static constexpr Color recordColour{1.0f, 0.7960784f, 0.0f, 1.0f};
+    static constexpr Color recordColour = DistanceScore::recordColour;
 
     /// Restart: highScoreSwiping = stored "HighScore", the label white, the effect stopped, then
     /// score and scoreInt 0. Called by the run end's restart.
@@ -44,24 +43,14 @@ public:
     void writeState(StateWriter& out) const override;
 
 protected:
-    /// For a score of the same step that grants no experience; `who` names it in log lines.
-    Test_HighScore(bool grantsExperience, const char* who) : grantsExperience_(grantsExperience), who_(who) {}
     void onCreate() override;  // registers ResetScore as an operation
-    void onStart() override;   // finds the controller, reads the best
+    /// Finds the controller, reads the best; names a missing controller, label or effect once.
+    void onStart() override;
     /// The score step, then the label shows scoreInt (also in frames that changed nothing).
     void onUpdate() override;
 
 private:
-    /// The score step: nothing while the controller stops the car; else the score grows by
-    /// scaled frame time x speed / 10, and at or above the best the record state goes on.
+    /// The score step (DistanceScore::step); a start of the record effect grants 50 experience.
     void HighScore();
-    /// True when `h` is there; otherwise logs it missing under this score's name (the text is
-    /// built only then, so a frame with everything present allocates nothing).
-    template <class T>
-    bool present(const Handle<T>& h, const char* what) const {
-        return h || require(h, std::string(who_) + ": " + what);
-    }
-
-    bool grantsExperience_ = true;
-    const char* who_ = "Test_HighScore";
+    DistanceScore parts() { return {score, highScoreSwiping, scoreInt, CurrentScore, HighRunEffect}; }
 };

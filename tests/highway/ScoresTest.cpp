@@ -194,6 +194,9 @@ TEST(DistanceScore, TheUnrewardedTwinFollowsTheBestWithoutExperience) {
         twin->CurrentScore = label;
         twin->HighRunEffect = effect;
     });
+    // Its own component: a lookup for the run's score never takes it.
+    EXPECT_EQ(twin->getComponent<Test_HighScore>(), nullptr);
+    EXPECT_TRUE(engine.findObjectsOfType<Test_HighScore>().empty());
     for (int i = 0; i < 89; ++i) engine.frame(kFrame);
     EXPECT_EQ(label->text, "2");
     EXPECT_FALSE(effect->isPlaying());
