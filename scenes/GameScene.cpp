@@ -6,9 +6,13 @@
 #include "scenes/GameSceneBrakes.h"
 #include "scenes/GameSceneCarLook.h"
 #include "scenes/GameSceneCoins.h"
+#include "scenes/GameSceneDailyReward.h"
+#include "scenes/GameSceneDialogs.h"
 #include "scenes/GameSceneLaneContent.h"
 #include "scenes/GameSceneLevelPanel.h"
 #include "scenes/GameSceneMissions.h"
+#include "scenes/GameSceneModeChoice.h"
+#include "scenes/GameScenePause.h"
 #include "scenes/GameScenePickUps.h"
 #include "scenes/GameSceneRoad.h"
 #include "scenes/GameSceneRunEnd.h"
@@ -23,7 +27,7 @@ void buildGameScene(Engine& engine, const GameConfig&) {
     GameScenePickUps pickUps = buildGameScenePickUps(engine, road, lanes);
     GameSceneCoinUi coinUi = buildCoinUi(engine, road);
     buildSettingsControls(engine, road);
-    buildRunCoins(engine, road, coinUi);
+    CurrencySystem* coins = buildRunCoins(engine, road, coinUi);
     buildMissionsPanel(engine, shared);
     buildCarLook(engine, road);
     LevelUIManager& levelPanel = buildLevelPanel(engine, shared);
@@ -37,4 +41,9 @@ void buildGameScene(Engine& engine, const GameConfig&) {
     GameSceneAbilities abilities = buildGameSceneAbilities(engine, road, lanes, pickUps);
     GameSceneRunEnd runEnd = buildGameSceneRunEnd(engine, road, pickUps, scores, abilities, levelPanel);
     buildGameSceneBrakes(engine, road, runEnd);
+    // On the run end's home screen and controls; the dialogs last, over everything else.
+    GameSceneModeChoice modeChoice = buildGameSceneModeChoice(engine, runEnd);
+    buildGameScenePause(engine, road, runEnd);
+    buildGameSceneDailyReward(engine, road, lanes, pickUps, coins, runEnd);
+    buildGameSceneDialogs(engine, road, pickUps, runEnd, modeChoice);
 }

@@ -11,6 +11,7 @@
 
 #include "highway/CurrencySystem.h"
 #include "highway/GameEndSystem.h"
+#include "highway/NarritiveSystem.h"
 #include "highway/PickUpSystem.h"
 #include "highway/TestCharacterController.h"
 #include "highway/Test_HighScore.h"
@@ -26,6 +27,7 @@
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
 #include "scenes/Scenes.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -113,6 +115,7 @@ struct Highway {
         : owned(std::make_unique<Engine>(std::make_unique<TrailStore>(trail), &sink)), engine(*owned) {
         if (o.prefs) o.prefs(engine.store());
         engine.gameServices().setSignInOutcome(o.signIn);
+        markTutorialsSeen(engine.store());
         registerScenes(engine, GameConfig{});
         EXPECT_TRUE(engine.loadScene("Game_Scene"));
         car = engine.find("PLAYER_VEHICLE");
@@ -188,6 +191,11 @@ struct Highway {
         driver->BreakPadDown();
         for (int i = 0; i < 10 && !end->endgame; ++i) frames(1);
         ASSERT_TRUE(end->endgame) << "no catch at the light";
+        // A catch always opens the police dialog, which freezes time until it is closed.
+        auto* dialogs = engine.findObjectOfType<NarritiveSystem>();
+        ASSERT_NE(dialogs, nullptr);
+        EXPECT_EQ(engine.time().timeScale, 0);
+        dialogs->CloseInterface();
     }
     int count(const std::string& entry) const {
         int n = 0;

@@ -18,7 +18,7 @@ namespace {
 
 // The hash of the whole run below. A change that moves it changes what the game does; if that
 // is meant, pin the new value and say in the commit message that the determinism hash moved.
-constexpr uint64_t kPinnedHash = 0x6b5c0dec8549b90d;
+constexpr uint64_t kPinnedHash = 0xe755c49d9250ef8f;
 
 // FNV-1a, 64 bits: simple, and the same on every platform.
 class Hasher {

@@ -143,9 +143,11 @@ TEST(Durability, AKilledRunKeepsWhatItHadStored) {
 // whether the run has ended and every stored value, so a run cut short shows how far it got.
 std::string wholeRun() {
     const std::string report = "state frame\nstate endgame\nprefs\n";
-    std::string s = "frames 2\n" + report + "press play_button\n" + report;
+    // A fresh store: the welcome dialog opens at the first frame and the crash opens the first
+    // crash dialog; each freezes time until it is closed.
+    std::string s = "frames 2\npress CloseInterface\n" + report + "press play_button\n" + report;
     for (int i = 0; i < 56; ++i) s += "frames 15\n" + report;
-    return s + "press restart_button\nframes 5\n" + report;
+    return s + "press CloseInterface\nframes 35\n" + report + "press restart_button\nframes 5\n" + report;
 }
 
 // What one report showed: each stored value as "type:value", and whether the run had ended.

@@ -21,6 +21,7 @@
 #include "shell/MusicControlls.h"
 #include "shell/SoundManager.h"
 #include "support/RunTaxi.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Highway {
     Engine& engine;
     explicit Highway(std::unique_ptr<Store> store = Store::memory())
         : owned(std::make_unique<Engine>(std::move(store))), engine(*owned) {
+        markTutorialsSeen(engine.store());
         registerScenes(engine, GameConfig{});
         EXPECT_TRUE(engine.loadScene("Game_Scene"));
         frames(2);

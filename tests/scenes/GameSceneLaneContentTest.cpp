@@ -19,6 +19,7 @@
 #include "scenes/GameSceneRoad.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr double kFrame = 1.0 / 30;
 struct Highway {
     Engine engine;
     explicit Highway(const std::function<void(Engine&)>& beforeFirstFrame = nullptr) {
+        markTutorialsSeen(engine.store());
         registerScenes(engine, GameConfig{});
         EXPECT_TRUE(engine.loadScene("Game_Scene"));
         if (beforeFirstFrame) beforeFirstFrame(engine);
@@ -112,7 +114,9 @@ TEST(GameSceneLaneContent, EverySegmentHoldsItsContentUnderStableNames) {
 
         EXPECT_EQ(s.engine.find(road + "/LunchBox", true) != nullptr, k == 5) << road;
         EXPECT_EQ(lanes.LuncboxEnabled, k == 5);
-        EXPECT_FALSE(lanes.CanCollectLunchbox) << "no daily reward in the scene yet";
+        // The cooler box's first test comes before the daily reward has read its last claim,
+        // which then allows one; the pick-up pays a box only while a claim is due.
+        EXPECT_EQ(lanes.CanCollectLunchbox, k == 5) << road;
         Object* light = s.engine.find(road + "/Robot", true);
         EXPECT_EQ(light != nullptr, k == 2 || k == 4 || k == 6) << road;
         if (light) {

@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr double kFrame = 1.0 / 30;
 struct GameScene {
     Engine engine;
     GameScene() {
+        markTutorialsSeen(engine.store());
         registerScenes(engine, GameConfig{});
         EXPECT_TRUE(engine.loadScene("Game_Scene"));
         engine.frame(kFrame);

@@ -18,6 +18,7 @@
 #include "platform/Pointer.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr double kFrame = 1.0 / 30;
 struct Highway {
     Engine engine;
     Highway() {
+        markTutorialsSeen(engine.store());
         registerScenes(engine, GameConfig{});
         EXPECT_TRUE(engine.loadScene("Game_Scene"));
         frames(2);

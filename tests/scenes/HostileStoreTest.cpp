@@ -27,6 +27,7 @@
 #include "scenes/Scenes.h"
 #include "shell/Car_Settings_Updater.h"
 #include "support/RunTaxi.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -327,6 +328,7 @@ TEST(HostileStore, AbilityDurationsThatAreNoNumberEndAtOnce) {
 TEST(HostileStore, ARunOnADamagedStorePlaysWithoutAnError) {
     OpenedOn s([](Store& store) {
         for (const Case& c : damagedValues()) c.setup(store);
+        markTutorialsSeen(store);
         store.setInt("PlayerLevel", 2000000000);
         store.setInt("CurrentXP", INT_MAX);
         store.setInt("Main Amount", -500);
