@@ -25,7 +25,36 @@ constexpr TerminalLabels::Control kControls[] = {
     {"AdditinalAbility_Siren", "Siren", 'h', false},
     {"TogglePause", "Pause", 'p', false},
 };
+
+struct TextLabel {
+    const char* name;
+    const char* label;
+};
+constexpr TextLabel kTexts[] = {
+    {"CoinBalance", "Coins"},
+    {"CurrentScore", "Score"},
+    {"PassengerCountText", "Passengers"},
+    {"IconLevel", "Level"},
+    {"DisplayLevel", "Level"},
+    {"XPNotice", "XP"},
+    {"XPProgression", "XP to next level"},
+    {"Mission1Text", "Mission 1"},
+    {"Mission2Text", "Mission 2"},
+    {"Mission3Text", "Mission 3"},
+    {"MyHighScore", "My best"},
+    {"LogText", "Sign-in"},
+    {"Score_Text", "Run score"},
+    {"run_curreny_text", "Run coins"},
+    {"HighScore_text", "Best"},
+};
 }  // namespace
+
+std::string TerminalLabels::text(const std::string& path) {
+    const std::string name = lastName(path);
+    for (const TextLabel& t : kTexts)
+        if (name == t.name) return t.label;
+    return name;
+}
 
 std::string TerminalLabels::lastName(const std::string& path) {
     auto slash = path.rfind('/');

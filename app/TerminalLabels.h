@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-/// What the terminal calls the game's controls: one table from a button's object name to the
-/// label a player reads ("Play", "Garage", "Horn") and the key that presses it. The game's own
-/// texts are not in it; they show as the game writes them.
+/// What the terminal calls the game's controls and labels: one table from a button's object name
+/// to the label a player reads ("Play", "Garage", "Horn") and the key that presses it, and one
+/// from a text label's object name to what it shows ("run_curreny_text" is "Run coins"). The
+/// game's own texts, the labels' values, are not in it; they show as the game writes them.
 ///
 /// A control keeps its key on every screen, so opening a panel never moves another control to
 /// a different key. Controls that are never on screen together may share one (Play and Restart
@@ -24,6 +25,9 @@ public:
     static std::string label(const std::string& path);
     /// The control's key, or 0 when it has none.
     static char key(const std::string& path);
+    /// What a text label shows, by its object path ("Run coins"), or its object name when the table
+    /// doesn't know it.
+    static std::string text(const std::string& path);
     /// Whether the control carries the game on (Play, Restart).
     static bool goesOn(const std::string& path);
     /// The last name of an object path ("Canvas/HomeScreen/play_button" -> "play_button").

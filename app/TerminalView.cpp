@@ -469,7 +469,7 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
         if (!t || !t->enabled() || t->text.empty()) continue;
         std::string value = t->text;
         std::replace(value.begin(), value.end(), '\n', ' ');
-        texts.push_back({o.name() + ": " + value});
+        texts.push_back({TerminalLabels::text(o.name()) + ": " + value});
     }
     if (!texts.empty()) texts.insert(texts.begin(), {"Texts", 'W'});
 

@@ -186,6 +186,7 @@ TEST(TerminalView, PanelShowsBrakePromptButtonsAndTexts) {
     f.engine.createObject("locked_button", &canvas).addComponent<Button>().interactable = false;
     f.engine.createObject("DistanceText", &canvas).addComponent<Text>().text = "Distance: 120";
     f.engine.createObject("CoinBalanceShadow", &canvas).addComponent<Text>().text = "55";
+    f.engine.createObject("run_curreny_text", &canvas).addComponent<Text>().text = "45";
 
     EXPECT_EQ(TerminalView::visibleButtons(f.engine),
               (std::vector<std::string>{"Canvas/restart_button", "Canvas/shop_button"}));
@@ -200,6 +201,7 @@ TEST(TerminalView, PanelShowsBrakePromptButtonsAndTexts) {
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "hidden_button"));
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "locked_button"));
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "DistanceText: Distance: 120"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Run coins: 45")) << "the player's word, not the object's name";
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "Shadow"));
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "Passenger Picked Up"));
     for (size_t r = 0; r < s.lines.size(); ++r) {
