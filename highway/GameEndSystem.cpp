@@ -139,6 +139,7 @@ void GameEndSystem::Endgame() {
     // at the next evaluation.
     if (require(_LUIM, "GameEndSystem: _LUIM")) _LUIM->updateLevelProgressDisplay();
     show(endgame_ui, true, "GameEndSystem: endgame_ui");
+    show(reviveButton, !revivedThisRun, "GameEndSystem: reviveButton");
     show(AdditionalAbilitybutton, false, "GameEndSystem: AdditionalAbilitybutton");
     if (require(controller, "GameEndSystem: the car's TestCharacterController"))
         show(controller->breakButton, false, "GameEndSystem: the controller's breakButton");
@@ -212,6 +213,7 @@ void GameEndSystem::restart_button() {
     if (require(currency_system, "GameEndSystem: the car's CurrencySystem")) currency_system->run_amount = 0;
     settledRunCoins = 0;
     settledRunDistance = 0;
+    revivedThisRun = false;
     showCarBody(true);
     engine().log("Game Restarted");
     clearEnd();
@@ -232,6 +234,11 @@ void GameEndSystem::restart_button() {
 }
 
 void GameEndSystem::revived() {
+    if (revivedThisRun) {
+        engine().log("revived: this run has been revived once already");
+        return;
+    }
+    revivedThisRun = true;
     highscore = engine().store().getInt("HighScore");
     clearEnd();
     if (require(controller, "GameEndSystem: the car's TestCharacterController")) {
@@ -277,4 +284,5 @@ void GameEndSystem::writeState(StateWriter& out) const {
     out.field("endgame", endgame);
     out.field("ended_by", endedBy.empty() ? "none" : endedBy);
     out.field("home", welcome_ui_dynamic && welcome_ui_dynamic->activeInHierarchy());
+    out.field("revived", revivedThisRun);
 }

@@ -84,6 +84,9 @@ public:
     Handle<Object> AdditionalAbilitybutton;
     /// Shows the result of the last sign-in.
     Handle<Text> LogText;
+    /// The end screen's revive control: shown on a run's first end screen, hidden on the next
+    /// one of the same run (a run is revived once; restart offers it again).
+    Handle<Object> reviveButton;
     /// The level panel: re-evaluates the mission boards at the end of a run.
     Handle<LevelUIManager> _LUIM;
 
@@ -108,6 +111,8 @@ public:
     /// settled again at its end, and only what it added since counts.
     int settledRunCoins = 0;
     int settledRunDistance = 0;
+    /// The current run has been revived; a second revive is refused. Restart clears it.
+    bool revivedThisRun = false;
 
     /// Leaderboard that receives the best distance at each end of a run (configuration).
     static constexpr const char* leaderboard_highway_distance_record = "leaderboard_highway_distance_record";
@@ -127,7 +132,9 @@ public:
     void restart_button();
     /// Continues the ended run where it stopped at speed 7, in the lane it stopped in with no
     /// lane change running; score, run coins, position, road and the shown end screen stay as
-    /// they are.
+    /// they are. Once per run: a second call before the next restart only logs "revived: this
+    /// run has been revived once already" (a free, endless revive would make the best
+    /// distance meaningless).
     void revived();
     /// Loads "OpenWorldTest", the time scale unchanged.
     void play_OpenWorld();
@@ -148,8 +155,9 @@ public:
     /// A police catch at a light (called by the pick-up component): the run ends and the end
     /// screen follows 1 s later; no sound, effect or event. Nothing once the run has ended.
     void Collision_CopCatch();
-    /// The end screen, 1 s after the end: mission boards evaluated, end screen shown, the
-    /// extra-ability holder, brake and pause controls hidden, the labels filled, then the run
+    /// The end screen, 1 s after the end: mission boards evaluated, end screen shown (its revive
+    /// control only while the run has not been revived), the extra-ability holder, brake and
+    /// pause controls hidden, the labels filled, then the run
     /// settled (Endgame_Calculations).
     void Endgame();
     /// Settles the run, in this order: the run's coins, then its distance, to the mission board
@@ -157,8 +165,8 @@ public:
     /// counters zeroed; the best reported to the distance leaderboard.
     void Endgame_Calculations();
 
-    /// `endgame`, `ended_by` (endedBy, "none" while a run goes on), and `home` (the home screen
-    /// is up).
+    /// `endgame`, `ended_by` (endedBy, "none" while a run goes on), `home` (the home screen
+    /// is up) and `revived` (the run has used its revive).
     void writeState(StateWriter& out) const override;
 
 protected:

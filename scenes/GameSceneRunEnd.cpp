@@ -87,6 +87,7 @@ void buildEndScreen(Engine& engine, GameEndSystem& end, Object* canvas, GameScen
     // Reviving goes on driving, so its control also closes the end screen and brings back the
     // pause control that the end screen hid.
     Button& revive = button(engine, end, "revived", screen, {0, -240});
+    end.reviveButton = &revive.object();
     Handle<Object> screenHandle(screen);
     Handle<GameEndSystem> endHandle(end);
     revive.onClick.addListener([screenHandle, endHandle] {

@@ -426,14 +426,50 @@ TEST(GameEndSystem, ReviveDrivesOnInPlaceAndTheMissionsGetOnlyWhatTheRunAddedSin
     EXPECT_EQ(h.pref("MissionDistance"), score->scoreInt);
     EXPECT_EQ(h.count("score leaderboard_highway_distance_record"), 2);
 
-    // Revived after a catch: the held brake is released too.
-    h.end->revived();
+    // Revived after a catch (in a new run: a run is revived once): the held brake is released too.
+    h.end->restart_button();
     h.frames(30);
     h.caughtAtALight();
     h.wait(1.1);
     h.end->revived();
     EXPECT_FALSE(h.driver->isBraking);
     EXPECT_EQ(h.driver->movementSpeed, 7);
+}
+
+// A run is revived once: its second end screen offers no revive and a second revive is refused;
+// the next run offers it again.
+TEST(GameEndSystem, ARunIsRevivedOnce) {
+    Highway h;
+    h.startRun();
+    h.frames(30);
+    h.crash();
+    h.wait(1.1);
+    EXPECT_TRUE(h.shown("EndScreen/revived")) << "the first end screen of a run offers a revive";
+    h.end->revived();
+    EXPECT_FALSE(h.end->endgame);
+
+    h.frames(30);
+    h.crash();
+    h.wait(1.1);
+    ASSERT_TRUE(h.shown("EndScreen"));
+    EXPECT_FALSE(h.shown("EndScreen/revived")) << "the second end screen of the run offers none";
+    const int leaderboardReports = h.count("score leaderboard_highway_distance_record");
+    const Vec3 stopped = h.carPosition();
+    h.end->revived();
+    EXPECT_TRUE(h.end->endgame);
+    EXPECT_TRUE(h.driver->game_over);
+    EXPECT_EQ(h.count("log revived: this run has been revived once already"), 1);
+    h.wait(1.1);
+    EXPECT_EQ(h.carPosition(), stopped) << "the car stays where the second crash stopped it";
+    EXPECT_EQ(h.count("score leaderboard_highway_distance_record"), leaderboardReports);
+
+    h.end->restart_button();
+    h.frames(30);
+    h.crash();
+    h.wait(1.1);
+    EXPECT_TRUE(h.shown("EndScreen/revived")) << "restart offers the revive again";
+    h.end->revived();
+    EXPECT_FALSE(h.end->endgame);
 }
 
 // A swipe while the car is held (home screen, end screen) asks for a lane change that the slide
