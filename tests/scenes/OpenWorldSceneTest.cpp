@@ -99,10 +99,19 @@ TEST(OpenWorldScene, ASteadyDrivingFrameAllocatesNothing) {
 
 // The scenario scripts of the open world, each on a fresh store; their checks are in the script.
 TEST(OpenWorldScene, ScenarioScriptsRunCleanOnAFreshStore) {
-    for (const char* script : {"openworld_economy.taxi", "openworld_economy_holes.taxi"}) {
+    struct Script {
+        const char* file;
+        const char* scene;  // the drive starts on the highway's home screen
+    } scripts[] = {
+        {"openworld_drive.taxi", "Launch"},
+        {"openworld_economy.taxi", "OpenWorldTest"},
+        {"openworld_economy_holes.taxi", "OpenWorldTest"},
+    };
+    for (const Script& s : scripts) {
+        const char* script = s.file;
         TempDir dir;
-        TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", "OpenWorldTest", "--seed", "1",
-                               "--quiet", "--script", std::string(TAXI_SCENARIOS) + "/" + script});
+        TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--scene", s.scene, "--seed", "1", "--quiet",
+                               "--script", std::string(TAXI_SCENARIOS) + "/" + script});
         EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.out << run.err;
         EXPECT_EQ(run.out.find("missing"), std::string::npos) << script << "\n" << run.out;
     }
