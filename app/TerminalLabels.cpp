@@ -2,6 +2,7 @@
 
 namespace {
 // Keys the terminal gives to something else are left out: a and d swipe, q quits, p pauses.
+// A row's name is a button's whole name, or the operation of buttons named <Operation>_<Qualifier>.
 constexpr TerminalLabels::Control kControls[] = {
     {"play_button", "Play", '1', true},
     {"restart_button", "Restart", '1', true},
@@ -24,6 +25,11 @@ constexpr TerminalLabels::Control kControls[] = {
     {"AdditinalAbility_Gun", "Gun", 'h', false},
     {"AdditinalAbility_Siren", "Siren", 'h', false},
     {"TogglePause", "Pause", 'p', false},
+    {"SelectOpenWorld", "Mode: open world", 'o', false},
+    {"SelectInfiniteHighway", "Mode: highway", 'i', false},
+    {"RewardHomeScreenButton", "Daily reward", 'r', false},
+    {"GrantDailyCoinsReward", "Claim daily coins", 'c', false},
+    {"ToggleBrakeAndWheel", "Swap brake and wheel", 'w', false},
 };
 
 struct TextLabel {
@@ -65,6 +71,10 @@ const TerminalLabels::Control* TerminalLabels::find(const std::string& path) {
     const std::string name = lastName(path);
     for (const Control& c : kControls)
         if (name == c.name) return &c;
+    // Several buttons of one operation are named <Operation>_<Qualifier> (GrantDailyCoinsReward_3).
+    if (auto underscore = name.rfind('_'); underscore != std::string::npos && underscore > 0)
+        for (const Control& c : kControls)
+            if (name.compare(0, underscore, c.name) == 0 && c.name[underscore] == '\0') return &c;
     return nullptr;
 }
 
