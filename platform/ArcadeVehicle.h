@@ -29,7 +29,8 @@ public:
 /// A small arcade car model on the ground plane: a yaw and a signed forward speed, driven once per
 /// physics step by the last record of the input sources on its object.
 ///
-/// It needs a dynamic Rigidbody (not kinematic, no gravity) on the same object: each step it sets
+/// It needs a Rigidbody on the same object, which it makes dynamic without gravity when it is
+/// created (a missing one is an error record, and the car stands): each step it sets
 /// the body's velocity to forward × speed and the physics moves it, so a solid collider in the way
 /// pushes the car back out to its face (the move into it undone) and the vehicle then stands at
 /// speed 0. Resting against the solid keeps the contact: one collision enter per new contact.

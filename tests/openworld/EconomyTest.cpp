@@ -149,6 +149,16 @@ TEST(OpenWorldMissionSystem, StoredValuesOutOfRangeReadAsTheNearestSetAndTheFirs
     }
 }
 
+TEST(OpenWorldMissionSystem, ASlotCompletedBeforeALoadShowsItsTextInTheChosenLanguage) {
+    OpenWorld w({{"OWMissionSet", 2}, {"OWMission2", 1}, {"LocaleKey", 1}, {"OWMRobots", 1}});
+    // Set 2 is PassengersCol, Robots, HitObj: slot 2 was done; its stored count is left alone.
+    EXPECT_TRUE(w.board().MissionComplete[1]);
+    EXPECT_EQ(w.text("MissionText2"), "Missie voltooi!");
+    EXPECT_EQ(w.text("MissionText1"), "Laai passasiers op: 0/2");
+    w.board().AddRobotPassed();  // no unfinished Robots slot: nothing stored
+    EXPECT_EQ(w.pref("OWMRobots"), 1);
+}
+
 TEST(OpenWorldCurrencyManager, WithoutAStoredBalanceTheFirstCreditStoresOne) {
     OpenWorld fresh;
     OpenWorldCurrencyManager::OWCMInstance->IncrementCoins(1);
