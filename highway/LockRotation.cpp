@@ -6,9 +6,9 @@
 
 namespace {
 
-void setMainFieldOfView(const Engine& engine, float degrees) {
+void setMainFieldOfView(Engine& engine, float degrees) {
     Camera* camera = Camera::main(engine);
-    if (require(camera, "LockRotation: the main camera")) camera->setFieldOfView(degrees);
+    if (require(engine, camera, "LockRotation: the main camera")) camera->setFieldOfView(degrees);
 }
 
 }  // namespace

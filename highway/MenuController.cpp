@@ -9,17 +9,17 @@ constexpr float kWheelDivisor = 100;
 constexpr int kLastKeyLane = 2;  // the keys reach lanes 0..2 only
 constexpr double kAfterLoadSeconds = 20;
 
-void hide(const Handle<Object>& o, const char* what) {
-    if (require(o, what)) o->setActive(false);
+void hide(Engine& engine, const Handle<Object>& o, const char* what) {
+    if (require(engine, o, what)) o->setActive(false);
 }
 }  // namespace
 
 void MenuController::onStart() {
     game_over = false;
-    if (!SteeringWheel) hide(SteeringwheelUI, "MenuController: SteeringwheelUI");
-    hide(greenLight, "MenuController: greenLight");
-    hide(yellowLight, "MenuController: yellowLight");
-    hide(redLight, "MenuController: redLight");
+    if (!SteeringWheel) hide(engine(), SteeringwheelUI, "MenuController: SteeringwheelUI");
+    hide(engine(), greenLight, "MenuController: greenLight");
+    hide(engine(), yellowLight, "MenuController: yellowLight");
+    hide(engine(), redLight, "MenuController: redLight");
 }
 
 void MenuController::onUpdate() {

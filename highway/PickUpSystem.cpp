@@ -27,23 +27,23 @@ constexpr int kLunchboxXP = 45;
 constexpr float kChaseSpeedBoost = 10;
 constexpr double kPointHideSeconds = 0.5;
 
-void addXP(int xp) {
-    if (require(PlayerLevelSystem::PLSinstance, "PickUpSystem: the experience service"))
+void addXP(Engine& engine, int xp) {
+    if (require(engine, PlayerLevelSystem::PLSinstance, "PickUpSystem: the experience service"))
         PlayerLevelSystem::PLSinstance->AddXP(xp);
 }
 
-MissionsSystem* missions() {
+MissionsSystem* missions(Engine& engine) {
     MissionsSystem* board = MissionsSystem::MSinstance.get();
-    return require(board, "PickUpSystem: the highway mission board") ? board : nullptr;
+    return require(engine, board, "PickUpSystem: the highway mission board") ? board : nullptr;
 }
 
-void playSound(const std::string& clip) {
-    if (require(SoundManager::Instance, "PickUpSystem: the sound manager"))
+void playSound(Engine& engine, const std::string& clip) {
+    if (require(engine, SoundManager::Instance, "PickUpSystem: the sound manager"))
         SoundManager::Instance->PlaySound(clip);
 }
 
-void playEffect(const Handle<ParticleEffect>& effect, const char* what) {
-    if (require(effect, what)) effect->play();
+void playEffect(Engine& engine, const Handle<ParticleEffect>& effect, const char* what) {
+    if (require(engine, effect, what)) effect->play();
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void PickUpSystem::setPrompt(const char* text) {
 
 void PickUpSystem::onTriggerEnter(Collider& other) {
     if (other.compareTag("PickUpPoint")) {
-        playSound(_coinCollectClip);
+        playSound(engine(), _coinCollectClip);
         showBrakeButton(true);
         setPrompt("TAP!");
         used = false;
@@ -97,9 +97,9 @@ void PickUpSystem::onTriggerEnter(Collider& other) {
                 currencySystem->Addition_Function(kPointCoins, currencySystem->run_amount);
             currencySystem->Ulko_AddCoins(kPointCoins);
         }
-        playEffect(CoinEffect, "PickUpSystem: CoinEffect");
-        addXP(kPointXP);
-        if (MissionsSystem* board = missions()) board->AddPassenger();
+        playEffect(engine(), CoinEffect, "PickUpSystem: CoinEffect");
+        addXP(engine(), kPointXP);
+        if (MissionsSystem* board = missions(engine())) board->AddPassenger();
     }
     if (other.compareTag("Robot")) {
         if (CancelSpeedAbility) CancelSpeedAbility();
@@ -121,8 +121,8 @@ void PickUpSystem::enterLunchBox(Collider& other) {
     if (due && ButtonClaimReward) ButtonClaimReward();
     other.object().setActive(false);
     if (!due) return;
-    playEffect(LunchboxEffect, "PickUpSystem: LunchboxEffect");
-    addXP(kLunchboxXP);
+    playEffect(engine(), LunchboxEffect, "PickUpSystem: LunchboxEffect");
+    addXP(engine(), kLunchboxXP);
 }
 
 void PickUpSystem::onTriggerStay(Collider& other) {
@@ -169,8 +169,8 @@ void PickUpSystem::onTriggerExit(Collider& other) {
 }
 
 void PickUpSystem::exitRobot(Test_Robot& light) {
-    addXP(kLightXP);
-    if (MissionsSystem* board = missions()) board->AddRobotPassed();
+    addXP(engine(), kLightXP);
+    if (MissionsSystem* board = missions(engine())) board->AddRobotPassed();
     showBrakeButton(false);
     const bool charge = CanEscapeCop && CanEscapeCop();
     if (light.RedLightON && !CopIsChasing && !charge) {
@@ -189,8 +189,8 @@ void PickUpSystem::CopChase() {
     if (require(controller, "PickUpSystem: controller")) controller->movementSpeed -= kChaseSpeedBoost;
     if (require(Cops, "PickUpSystem: Cops")) Cops->setActive(false);
     if (runOver()) return;
-    addXP(kEscapeXP);
-    if (MissionsSystem* board = missions()) board->AddCopsEscaped();
+    addXP(engine(), kEscapeXP);
+    if (MissionsSystem* board = missions(engine())) board->AddCopsEscaped();
 }
 
 void PickUpSystem::Escaped() {
@@ -209,15 +209,15 @@ void PickUpSystem::AddPassenger() {
     ++TotalPassengerCount;
     engine().store().setInt("TotalPassengerCount", TotalPassengerCount);
     if (PassengerCountText) PassengerCountText->text = std::to_string(TotalPassengerCount);
-    playSound(_passengerCollectClip);
+    playSound(engine(), _passengerCollectClip);
     if (require(currencySystem, "PickUpSystem: currencySystem")) {
         currencySystem->run_amount =
             currencySystem->Addition_Function(kPassengerCoins, currencySystem->run_amount);
         currencySystem->Ulko_AddCoins(kPassengerCoins);
     }
     engine().log("Passenger Picked Up");
-    playEffect(CoinsEffect, "PickUpSystem: CoinsEffect");
-    addXP(kPassengerXP);
+    playEffect(engine(), CoinsEffect, "PickUpSystem: CoinsEffect");
+    addXP(engine(), kPassengerXP);
     Object* figure = nullptr;
     if (Transform* child = pickUpPoint ? pickUpPoint->transform().child(1) : nullptr)
         figure = &child->object();

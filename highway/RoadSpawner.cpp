@@ -12,7 +12,7 @@ constexpr float kRoadY = -0.5f;
 // healthy move allocates nothing).
 Test_LaneElements* laneElements(Object& segment) {
     auto* lane = segment.getComponent<Test_LaneElements>();
-    if (!lane) requirePresent(false, "Test_LaneElements on road segment " + segment.name());
+    if (!lane) requirePresent(segment.engine(), false, "Test_LaneElements on road segment " + segment.name());
     return lane;
 }
 }  // namespace

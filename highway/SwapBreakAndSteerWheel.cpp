@@ -3,8 +3,8 @@
 #include "platform/Panel.h"
 
 namespace {
-void anchorAt(const Handle<Panel>& panel, Vec2 corner, const char* what) {
-    if (!require(panel, what)) return;
+void anchorAt(Engine& engine, const Handle<Panel>& panel, Vec2 corner, const char* what) {
+    if (!require(engine, panel, what)) return;
     panel->anchorMin = corner;
     panel->anchorMax = corner;
     panel->pivot = corner;
@@ -17,8 +17,9 @@ void SwapBreakAndSteerWheel::onCreate() {
 
 void SwapBreakAndSteerWheel::ToggleBrakeAndWheel() {
     constexpr Vec2 bottomLeft{0, 0}, bottomRight{1, 0};
-    anchorAt(BrakePad, PadOnRight ? bottomLeft : bottomRight, "SwapBreakAndSteerWheel: BrakePad");
-    anchorAt(SteeringWheel, PadOnRight ? bottomRight : bottomLeft, "SwapBreakAndSteerWheel: SteeringWheel");
+    anchorAt(engine(), BrakePad, PadOnRight ? bottomLeft : bottomRight, "SwapBreakAndSteerWheel: BrakePad");
+    anchorAt(engine(), SteeringWheel, PadOnRight ? bottomRight : bottomLeft,
+             "SwapBreakAndSteerWheel: SteeringWheel");
     PadOnRight = !PadOnRight;
 }
 

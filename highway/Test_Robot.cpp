@@ -8,8 +8,8 @@
 
 namespace {
 
-void show(const Handle<Object>& o, bool shown, const char* what) {
-    if (require(o, what)) o->setActive(shown);
+void show(Engine& engine, const Handle<Object>& o, bool shown, const char* what) {
+    if (require(engine, o, what)) o->setActive(shown);
 }
 
 }  // namespace
@@ -25,19 +25,19 @@ void Test_Robot::onEnable() {
 void Test_Robot::SetLightVisuals(Rgba8 ColorG) {
     Image* bar = ImageBAR ? ImageBAR->getComponent<Image>() : nullptr;
     if (RedLightON) {
-        show(RedLight, true, "Test_Robot: RedLight");
-        show(GreenLight, false, "Test_Robot: GreenLight");
+        show(engine(), RedLight, true, "Test_Robot: RedLight");
+        show(engine(), GreenLight, false, "Test_Robot: GreenLight");
         if (require(bar, "Test_Robot: the Image of ImageBAR")) bar->color = Color(1, 0, 0, 132.0f / 255);
-        show(RobotTextObject, true, "Test_Robot: RobotTextObject");
+        show(engine(), RobotTextObject, true, "Test_Robot: RobotTextObject");
         Donecounting = false;
         Countdown = LightDuration;
     } else {
         Donecounting = true;
-        show(RedLight, false, "Test_Robot: RedLight");
-        show(GreenLight, true, "Test_Robot: GreenLight");
+        show(engine(), RedLight, false, "Test_Robot: RedLight");
+        show(engine(), GreenLight, true, "Test_Robot: GreenLight");
         if (require(bar, "Test_Robot: the Image of ImageBAR"))
             bar->color = Color(ColorG.r / 255.0f, ColorG.g / 255.0f, ColorG.b / 255.0f, ColorG.a / 255.0f);
-        show(RobotTextObject, false, "Test_Robot: RobotTextObject");
+        show(engine(), RobotTextObject, false, "Test_Robot: RobotTextObject");
     }
 }
 

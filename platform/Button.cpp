@@ -3,7 +3,7 @@
 void Button::bind(Component& target, std::string operation) {
     Handle<Component> handle(target);
     std::string what = operation + " target of button " + object().path();
-    onClick.addListener([handle, operation, what] {
+    onClick.addListener([this, handle, operation, what] {
         if (!require(handle, what)) return;
         handle->call(operation);
     });

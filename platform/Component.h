@@ -85,6 +85,18 @@ public:
     /// Adds the component's readable run state (driver `state`); called only when asked.
     virtual void writeState(StateWriter&) const {}
 
+    /// False, with the log line "<what> is missing" on this component's engine, when the
+    /// collaborator `target` (a Handle or a pointer) is absent; true otherwise. Check a
+    /// collaborator once, where it is taken (onCreate or onStart), not at every use.
+    template <class T>
+    bool require(const Handle<T>& target, std::string_view what) const {
+        return requirePresent(engine(), static_cast<bool>(target), what);
+    }
+    template <class T>
+    bool require(T* target, std::string_view what) const {
+        return requirePresent(engine(), target != nullptr, what);
+    }
+
 protected:
     virtual void onCreate() {}
     virtual void onEnable() {}

@@ -15,17 +15,8 @@
 #include "platform/Physics.h"
 #include "platform/RenderState.h"
 
-namespace {
-// Live engines, newest last; the newest is the current one.
-std::vector<Engine*>& liveEngines() {
-    static std::vector<Engine*> engines;
-    return engines;
-}
-}  // namespace
-
 Engine::Engine(std::unique_ptr<Store> store, RecordSink* sink)
     : store_(std::move(store)), sink_(sink ? sink : &ownLog_) {
-    liveEngines().push_back(this);
     scene_ = std::make_unique<Scene>("", -1);
     keptScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     invokes_.reserve(64);
@@ -57,15 +48,6 @@ Engine::~Engine() {
         for (auto& c : o->components_) c->markDead();
     objects_.clear();
     systems_.clear();
-    std::erase(liveEngines(), this);
-}
-
-Engine& Engine::current() {
-    if (liveEngines().empty()) {
-        std::fputs("taxi: no engine exists\n", stderr);
-        std::abort();
-    }
-    return *liveEngines().back();
 }
 
 // --- frame ---------------------------------------------------------------------------------
@@ -268,6 +250,7 @@ std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(std::string_view name) {
 }
 
 void Engine::unloadScene() {
+    HookLock lock(*this);  // onDestroy hooks may destroy more: it waits until the unload is done
     for (auto* s : systems_) s->sceneUnloading(*this);
     for (auto& o : objects_)
         if (o->alive() && o->scene_ == scene_.get() && !o->parent()) destroyNow(*o);
@@ -286,7 +269,7 @@ void Engine::performLoad(int index) {
 // --- objects -------------------------------------------------------------------------------
 
 Object& Engine::createObject(std::string name, Object* parent) {
-    auto owned = std::make_unique<Object>(*this, scene_.get(), std::move(name));
+    std::unique_ptr<Object> owned(new Object(*this, scene_.get(), std::move(name)));
     Object& o = *owned;
     o.serial_ = nextSerial_++;
     objects_.push_back(std::move(owned));
@@ -315,19 +298,21 @@ Object& Engine::instantiate(const NamedTemplate& tmpl, Vec3 position, Quat rotat
 }
 
 void Engine::building(const std::function<void()>& build) {
+    // Locked while the onCreates run too: destruction asked for while building (a copy of a
+    // service that removes itself in its onCreate) waits until every onCreate has run.
+    HookLock lock(*this);
     ++buildDepth_;
     build();
-    // Still counted as building while the onCreates run, so that destruction they ask for waits.
     if (buildDepth_ == 1) flushAwakens();
     --buildDepth_;
-    if (buildDepth_ > 0) return;
-    // Destruction asked for while building (a copy of a service that removes itself in its
-    // onCreate) waits until every onCreate has run, so nothing is freed under the loop.
-    if (!inFrame_ && (!destroyQueue_.empty() || !componentDestroyQueue_.empty())) {
-        inFrame_ = true;
-        finishDestroys();
-        inFrame_ = false;
-    }
+}
+
+void Engine::unlock() {
+    if (--lockDepth_ > 0 || inFrame_) return;
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+    inFrame_ = true;
+    finishDestroys();
+    inFrame_ = false;
 }
 
 void Engine::componentAdded(Component& c) {
@@ -351,6 +336,7 @@ void Engine::flushAwakens() {
 
 void Engine::awaken(Component& c) {
     if (c.created_) return;
+    HookLock lock(*this);
     c.created_ = true;
     c.onCreate();
     if (c.alive() && !c.object().destroyPending() && c.isActiveAndEnabled() && !c.enabledCalled_) {
@@ -360,6 +346,7 @@ void Engine::awaken(Component& c) {
 }
 
 void Engine::activityChanged(Object& o, bool nowActive) {
+    HookLock lock(*this);
     auto& comps = o.components_;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
@@ -379,6 +366,7 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
     if (!c.created_) return;
+    HookLock lock(*this);
     bool active = c.isActiveAndEnabled();
     if (active && !c.enabledCalled_) {
         c.enabledCalled_ = true;
@@ -392,12 +380,13 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
 void Engine::destroy(Object& object) {
     if (object.destroyPending_ || !object.alive()) return;
     object.destroyPending_ = true;
-    if (inFrame_ || buildDepth_ > 0)
+    if (locked()) {
         destroyQueue_.push_back(&object);
-    else {
-        destroyNow(object);
-        std::erase_if(objects_, [](auto& o) { return !o->alive(); });
+        return;
     }
+    HookLock lock(*this);  // its onDestroy hooks run now; what they destroy waits for them
+    destroyNow(object);
+    std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }
 
 void Engine::destroy(Object& object, double seconds) {
@@ -406,10 +395,11 @@ void Engine::destroy(Object& object, double seconds) {
 
 void Engine::destroy(Component& component) {
     if (!component.alive()) return;
-    if (inFrame_ || buildDepth_ > 0) {
+    if (locked()) {
         componentDestroyQueue_.emplace_back(&component.object(), &component);
         return;
     }
+    HookLock lock(*this);
     Object& o = component.object();
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
@@ -570,6 +560,7 @@ uint64_t Engine::addRoutine(Component& c, Routine routine) {
         h.destroy();
         return 0;
     }
+    h.promise().engine = this;
     uint64_t id = nextRoutineId_++;
     routines_.push_back({id, &c, h});
     resumeRoutine(id);  // runs until its first wait

@@ -57,15 +57,14 @@ public:
 
 /// The engine: the current scene, the objects kept across scene loads, time, delayed calls,
 /// routines, finding, templates, the build list and scene loading, the store and the records.
-/// One thread; one engine is current at a time (Engine::current()).
+/// One thread. Every component, routine and log line uses the engine of its own object; what is
+/// shared by every engine of a process is listed in platform/ProcessWide.h.
 class Engine {
 public:
     explicit Engine(std::unique_ptr<Store> store = Store::memory(), RecordSink* sink = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// The engine that was created last and still exists.
-    static Engine& current();
 
     // --- frame -------------------------------------------------------------------------
     /// Runs one frame of `unscaledDt` real seconds (phases: see Component.h).
@@ -73,6 +72,9 @@ public:
     const Time& time() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     bool inFrame() const { return inFrame_; }
+    /// True while a frame, a build or any component hook runs: destruction asked for meanwhile
+    /// waits (see destroy), so nothing is freed under a walk or under the hook that asked.
+    bool locked() const { return inFrame_ || lockDepth_ > 0; }
 
     // --- scenes ------------------------------------------------------------------------
     /// Adds a scene to the build list (its index is the order of adding).
@@ -105,11 +107,14 @@ public:
     /// Runs `build` with new components' onCreate held back until it returns, so that a
     /// builder can set fields first. Scene builders and templates run inside this.
     void building(const std::function<void()>& build);
-    /// Destroys an object (and its children) at the end of the frame.
+    /// Destroys an object (and its children). While the engine is locked (inside a frame, a
+    /// build or any component hook, its own object's onCreate included) it only marks it: it goes
+    /// at the end of the frame, or, between frames, once the outermost build or hook returns.
+    /// Unlocked (a test or the driver between frames) it goes at once.
     void destroy(Object& object);
-    /// Destroys an object after `seconds` of scaled time.
+    /// Destroys an object after `seconds` of scaled time (at the end of the frame that reaches it).
     void destroy(Object& object, double seconds);
-    /// Removes a component at the end of the frame.
+    /// Removes a component, deferred as destroy(Object&) is.
     void destroy(Component& component);
     /// Keeps a root object (and its tree) when scenes change.
     void keepAcrossLoads(Object& object);
@@ -171,7 +176,10 @@ public:
         return nullptr;
     }
 
-    // --- used by components and objects -------------------------------------------------
+private:
+    friend class Component;
+    friend class Object;
+    // --- for components and objects only -------------------------------------------------
     void componentAdded(Component& c);
     void activityChanged(Object& o, bool nowActive);
     void setComponentEnabled(Component& c, bool enabled);
@@ -184,7 +192,20 @@ public:
     template <class F>
     void forEachRunning(F&& f);
 
-private:
+    /// Holds the lock while a hook runs outside a frame; the outermost one to go lets the
+    /// destruction asked for meanwhile happen.
+    class HookLock {
+    public:
+        explicit HookLock(Engine& e) : e_(e) { ++e_.lockDepth_; }
+        ~HookLock() { e_.unlock(); }
+        HookLock(const HookLock&) = delete;
+        HookLock& operator=(const HookLock&) = delete;
+
+    private:
+        Engine& e_;
+    };
+    void unlock();
+
     struct PendingInvoke {
         uint64_t id;
         Component* component;
@@ -220,6 +241,7 @@ private:
     Random random_;
     Time time_;
     bool inFrame_ = false;
+    int lockDepth_ = 0;  // builds and hooks running outside a frame
     double fixedAccumulator_ = 0;
     double sceneStart_ = 0;
 

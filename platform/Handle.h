@@ -14,10 +14,10 @@ public:
     bool alive() const { return *alive_; }
     const std::shared_ptr<bool>& aliveToken() const { return alive_; }
 
-    /// Engine only: the target is gone from now on.
-    void markDead() { *alive_ = false; }
-
 private:
+    friend class Engine;
+    /// The target is gone from now on (the engine's destruction and unloading).
+    void markDead() { *alive_ = false; }
     std::shared_ptr<bool> alive_;
 };
 
@@ -49,14 +49,17 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-/// Logs "<what> is missing" once per call and returns false when `handle` is absent, so an
-/// operation whose collaborator is gone returns instead of dereferencing it.
-bool requirePresent(bool present, std::string_view what);
+class Engine;
+
+/// Logs "<what> is missing" on `engine` and returns false when `present` is false, so an
+/// operation whose collaborator is absent returns instead of dereferencing it. Components use
+/// their own Component::require; this is for scene builders and the callbacks they wire.
+bool requirePresent(Engine& engine, bool present, std::string_view what);
 template <class T>
-bool require(const Handle<T>& handle, std::string_view what) {
-    return requirePresent(static_cast<bool>(handle), what);
+bool require(Engine& engine, const Handle<T>& handle, std::string_view what) {
+    return requirePresent(engine, static_cast<bool>(handle), what);
 }
 template <class T>
-bool require(T* pointer, std::string_view what) {
-    return requirePresent(pointer != nullptr, what);
+bool require(Engine& engine, T* pointer, std::string_view what) {
+    return requirePresent(engine, pointer != nullptr, what);
 }

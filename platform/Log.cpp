@@ -21,7 +21,7 @@ size_t RecordLog::count(std::string_view kind) const {
     return n;
 }
 
-bool requirePresent(bool present, std::string_view what) {
-    if (!present) Engine::current().log(std::string(what) + " is missing");
+bool requirePresent(Engine& engine, bool present, std::string_view what) {
+    if (!present) engine.log(std::string(what) + " is missing");
     return present;
 }

@@ -18,7 +18,6 @@ bool componentAlive(const Component& c);
 /// Created and destroyed only through the Engine.
 class Object : public Lifetime {
 public:
-    Object(Engine& engine, Scene* scene, std::string name);
     ~Object() override;
 
     const std::string& name() const { return name_; }
@@ -90,6 +89,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    Object(Engine& engine, Scene* scene, std::string name);  // Engine::createObject
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();
     void applyActivity(bool nowActive);

@@ -81,21 +81,24 @@ Routine::~Routine() {
 }
 
 namespace Wait {
+// Every wait reads the time of the routine's own engine.
 void Frame::await_suspend(Routine::Handle h) const noexcept {
-    h.promise().wait = Routine::WaitKind::Frame;
-    h.promise().resumeFrame = Engine::current().time().frameCount + 1;
+    auto& p = h.promise();
+    p.wait = Routine::WaitKind::Frame;
+    p.resumeFrame = p.engine->time().frameCount + 1;
 }
 void Seconds::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::WaitKind::Seconds;
-    p.resumeAt = Engine::current().time().time + s;
+    p.resumeAt = p.engine->time().time + s;
     // A wait always lasts at least until the next frame.
-    p.resumeFrame = Engine::current().time().frameCount + 1;
+    p.resumeFrame = p.engine->time().frameCount + 1;
 }
 void Until::await_suspend(Routine::Handle h) const {
-    h.promise().wait = Routine::WaitKind::Until;
-    h.promise().until = done;
-    h.promise().resumeFrame = Engine::current().time().frameCount + 1;
+    auto& p = h.promise();
+    p.wait = Routine::WaitKind::Until;
+    p.until = done;
+    p.resumeFrame = p.engine->time().frameCount + 1;
 }
 Until done(std::shared_ptr<AsyncOperation> op) {
     return {[op] { return !op || op->isDone(); }};

@@ -7,6 +7,7 @@
 #include <memory>
 
 class AsyncOperation;
+class Engine;
 
 /// A resumable routine (C++20 coroutine) run by the engine for a component:
 ///   Routine Blink() { while (true) { co_await Wait::seconds(0.5); ... } }
@@ -19,6 +20,7 @@ class Routine {
 public:
     enum class WaitKind { None, Frame, Seconds, Until };
     struct promise_type {
+        Engine* engine = nullptr;  // the engine that runs it: set when a component starts it
         WaitKind wait = WaitKind::None;
         double resumeAt = 0;       // scaled time for Seconds
         uint64_t resumeFrame = 0;  // engine frame for Frame

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/ProcessWide.h"
 
 class Object;
 
@@ -20,7 +21,8 @@ class Object;
 ///   small turns; `lookAt` points forward at a world point; positions step with moveTowards
 ///   (Math.h), which stops exactly on its target.
 /// Every change of a local value or of the parent takes a new change stamp from one
-/// process-wide counter, so a reader can tell cheaply that nothing up a chain has changed.
+/// process-wide counter (platform/ProcessWide.h), so a reader can tell cheaply that nothing up a
+/// chain has changed.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -103,9 +105,8 @@ public:
 
 private:
     friend class Engine;
-    void touch() { changed_ = ++lastChange_; }
-    static inline uint64_t lastChange_ = 0;  // one thread: see Engine
-    uint64_t changed_ = ++lastChange_;
+    void touch() { changed_ = ++processWide::transformChanges; }
+    uint64_t changed_ = ++processWide::transformChanges;
     Object& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/Handle.h"
+#include "platform/ProcessWide.h"
 #include "progression/MissionBoard.h"
 
 namespace {
 
-std::vector<Handle<MissionBoard>>& registry() {
-    static std::vector<Handle<MissionBoard>> boards;
-    return boards;
-}
+// Process-wide: see platform/ProcessWide.h.
+std::vector<Handle<MissionBoard>>& registry() { return processWide::registered<MissionBoard>; }
 
 void dropAbsent() {
     auto& boards = registry();

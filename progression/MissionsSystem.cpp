@@ -1,9 +1,8 @@
 #include "progression/MissionsSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "progression/MissionBoards.h"
-
-Handle<MissionsSystem> MissionsSystem::MSinstance;
 
 namespace {
 
@@ -18,12 +17,8 @@ const MissionBoard::Keys highwayKeys{
 MissionsSystem::MissionsSystem() { Missions = {Distance, Cops, Passengers}; }
 
 void MissionsSystem::onCreate() {
-    if (MSinstance) {
-        // As for every single-instance copy: removed at the end of the frame, idle until then.
-        engine().destroy(object(), 0.0);
-        return;
-    }
-    MSinstance = Handle<MissionsSystem>(this);
+    // The board lives with its scene: the next scene's board takes over.
+    if (!claimLiveInstance(*this, /*keepAcrossLoads=*/false)) return;
     MissionBoards::add(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Handle.h"
+#include "platform/ProcessWide.h"
 #include "progression/MissionBoard.h"
 
 /// The highway mission board of "Game_Scene": counts passengers, run coins, traffic lights
@@ -12,9 +13,10 @@ class MissionsSystem : public MissionBoard {
 public:
     enum MissionTypes { Passengers = 0, Coins = 1, Robots = 2, Cops = 3, Distance = 4 };
 
-    /// The board of the current scene; set by the first board created while none is registered
-    /// (a board that went with an unloaded scene reads as absent). Never cleared.
-    static Handle<MissionsSystem> MSinstance;
+    /// The board of the current scene (process-wide: see platform/ProcessWide.h); set by the
+    /// first board created while none is live (a board that went with an unloaded scene reads as
+    /// absent). Never cleared.
+    static inline Handle<MissionsSystem>& MSinstance = processWide::liveInstance<MissionsSystem>;
 
     int CurrentPassengers = 0;
     int CurrentCoins = 0;

@@ -52,7 +52,7 @@ GameSceneAbilities buildGameSceneAbilities(Engine& engine, const GameSceneRoad& 
     engine.audio().setClipLength(kSirenClip, 4);
     engine.building([&] {
         Object* car = road.car;
-        if (!require(car, "buildGameSceneAbilities: the car \"PLAYER_VEHICLE\"")) return;
+        if (!require(engine, car, "buildGameSceneAbilities: the car \"PLAYER_VEHICLE\"")) return;
         Object* canvas = road.canvas;
 
         // Boost and shield switch this pair off: the car then drives through what ends a run.

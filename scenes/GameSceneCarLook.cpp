@@ -64,7 +64,7 @@ Material& taxiMaterial(Engine& engine) {
 }
 
 Car_Settings_Updater* buildCarLook(Engine& engine, const GameSceneRoad& road) {
-    if (!require(road.car, "buildCarLook: the car \"PLAYER_VEHICLE\"")) return nullptr;
+    if (!require(engine, road.car, "buildCarLook: the car \"PLAYER_VEHICLE\"")) return nullptr;
     return &buildCarLook(engine, *road.car);
 }
 

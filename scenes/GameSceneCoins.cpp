@@ -85,8 +85,8 @@ GameSceneSettingsControls buildSettingsControls(Engine& engine, const GameSceneR
         auto& saver = volume.addComponent<MasterVolumeSlider>();
         saver._slider = &slider;
         Handle<MasterVolumeSlider> save(saver);
-        slider.onRelease.addListener([save] {
-            if (require(save, "MasterVolume: its MasterVolumeSlider")) save->SaveSound();
+        slider.onRelease.addListener([save, e = &engine] {
+            if (require(*e, save, "MasterVolume: its MasterVolumeSlider")) save->SaveSound();
         });
     });
     return out;
@@ -97,7 +97,7 @@ CurrencySystem* buildRunCoins(Engine& engine, const GameSceneRoad& road, const G
     engine.audio().setClipLength(kCoinClip, 0.4);
     engine.building([&] {
         Object* car = road.car;
-        if (!require(car, "buildRunCoins: the car \"PLAYER_VEHICLE\"")) return;
+        if (!require(engine, car, "buildRunCoins: the car \"PLAYER_VEHICLE\"")) return;
         Object& spark = engine.createObject("Spark_CoinPickup", car);
         spark.transform().setLocalPosition({0, 1, 1});
         auto& effect = spark.addComponent<ParticleEffect>();

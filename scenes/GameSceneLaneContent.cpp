@@ -139,7 +139,8 @@ void buildAbilityPickup(Engine& engine, Object& segment, Test_LaneElements& lane
 
 void buildSegmentContent(Engine& engine, Object& segment, int k, GameSceneLaneContent& out) {
     auto* lanes = segment.getComponent<Test_LaneElements>();
-    if (!require(lanes, "buildGameSceneLaneContent: the Test_LaneElements of " + segment.name())) return;
+    if (!require(engine, lanes, "buildGameSceneLaneContent: the Test_LaneElements of " + segment.name()))
+        return;
     GameSceneLaneContent::Segment& made = out.segments.emplace_back();
     made.lanes = lanes;
 
@@ -206,10 +207,10 @@ GameSceneLaneContent buildGameSceneLaneContent(Engine& engine, const GameSceneRo
     GameSceneLaneContent out;
     engine.building([&] {
         for (size_t k = 0; k < road.segments.size(); ++k) {
-            if (require(road.segments[k], "buildGameSceneLaneContent: road segment"))
+            if (require(engine, road.segments[k], "buildGameSceneLaneContent: road segment"))
                 buildSegmentContent(engine, *road.segments[k], int(k), out);
         }
-        if (require(road.roadSpawner, "buildGameSceneLaneContent: the RoadSpawner"))
+        if (require(engine, road.roadSpawner, "buildGameSceneLaneContent: the RoadSpawner"))
             road.roadSpawner->object().addComponent<RoadPoolState>().spawner = road.roadSpawner;
     });
     return out;

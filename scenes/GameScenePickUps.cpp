@@ -107,7 +107,7 @@ GameScenePickUps buildGameScenePickUps(Engine& engine, const GameSceneRoad& road
     engine.audio().setClipLength(kSirenClip, 8);
     engine.building([&] {
         Object* car = road.car;
-        if (!require(car, "buildGameScenePickUps: the car \"PLAYER_VEHICLE\"")) return;
+        if (!require(engine, car, "buildGameScenePickUps: the car \"PLAYER_VEHICLE\"")) return;
         out.pickUps = &buildCarSide(engine, *car, road.canvas);
         out.cops = &buildPolice(engine, *car, *out.pickUps);
 

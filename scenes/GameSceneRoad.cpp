@@ -97,11 +97,11 @@ void buildBrakeControl(Engine& engine, GameSceneRoad& out) {
     Object& button = engine.createObject("breakButton", &canvas);
     auto& pad = button.addComponent<PointerEvents>();
     Handle<TestCharacterController> driver = out.controller;
-    pad.onDown.addListener([driver] {
-        if (require(driver, "breakButton: the car's TestCharacterController")) driver->BreakPadDown();
+    pad.onDown.addListener([driver, e = &engine] {
+        if (require(*e, driver, "breakButton: the car's TestCharacterController")) driver->BreakPadDown();
     });
-    pad.onUp.addListener([driver] {
-        if (require(driver, "breakButton: the car's TestCharacterController")) driver->BreakPadUp();
+    pad.onUp.addListener([driver, e = &engine] {
+        if (require(*e, driver, "breakButton: the car's TestCharacterController")) driver->BreakPadUp();
     });
     // A child of the button, so that it shows and hides with it.
     Object& prompt = engine.createObject("BreakInstruction", &button);

@@ -90,9 +90,9 @@ void buildEndScreen(Engine& engine, GameEndSystem& end, Object* canvas, GameScen
     end.reviveButton = &revive.object();
     Handle<Object> screenHandle(screen);
     Handle<GameEndSystem> endHandle(end);
-    revive.onClick.addListener([screenHandle, endHandle] {
-        if (require(screenHandle, "revived: EndScreen")) screenHandle->setActive(false);
-        if (require(endHandle, "revived: GameEndSystem") && endHandle->pause_Button)
+    revive.onClick.addListener([screenHandle, endHandle, e = &engine] {
+        if (require(*e, screenHandle, "revived: EndScreen")) screenHandle->setActive(false);
+        if (require(*e, endHandle, "revived: GameEndSystem") && endHandle->pause_Button)
             endHandle->pause_Button->setActive(true);
     });
     button(engine, end, "OpenWorld_button", screen, {-300, -380});
@@ -108,9 +108,9 @@ void buildSettingsPanel(Engine& engine, GameEndSystem& end, Object* canvas) {
     place(close, {-40, -40}, {1, 1});
     close.addComponent<Image>();
     Handle<Object> stillPart(still), movingPart(moving);
-    close.addComponent<Button>().bind("CloseSettings", [stillPart, movingPart] {
-        if (require(movingPart, "CloseSettings: settigns_ui_dynamic")) movingPart->setActive(false);
-        if (require(stillPart, "CloseSettings: settigns_ui_static")) stillPart->setActive(false);
+    close.addComponent<Button>().bind("CloseSettings", [stillPart, movingPart, e = &engine] {
+        if (require(*e, movingPart, "CloseSettings: settigns_ui_dynamic")) movingPart->setActive(false);
+        if (require(*e, stillPart, "CloseSettings: settigns_ui_static")) stillPart->setActive(false);
     });
     end.settigns_ui_static = &still;
     end.settigns_ui_dynamic = &moving;
@@ -128,12 +128,13 @@ void buildIntroCar(Engine& engine, GameEndSystem& end) {
 }
 
 void wirePickUps(PickUpSystem* pickUps, GameEndSystem& end) {
-    if (!require(pickUps, "buildGameSceneRunEnd: the car's PickUpSystem")) return;
+    Engine& engine = end.engine();
+    if (!require(engine, pickUps, "buildGameSceneRunEnd: the car's PickUpSystem")) return;
     end.PUS = pickUps;
     Handle<GameEndSystem> h(end);
     pickUps->endgame = [h] { return h && h->endgame; };
-    pickUps->Collision_CopCatch = [h] {
-        if (require(h, "PickUpSystem: the car's GameEndSystem")) h->Collision_CopCatch();
+    pickUps->Collision_CopCatch = [h, e = &engine] {
+        if (require(*e, h, "PickUpSystem: the car's GameEndSystem")) h->Collision_CopCatch();
     };
 }
 
@@ -146,7 +147,7 @@ GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road,
     engine.audio().setClipLength(kCrashClip, 1.2);
     engine.building([&] {
         Object* car = road.car;
-        if (!require(car, "buildGameSceneRunEnd: the car \"PLAYER_VEHICLE\"")) return;
+        if (!require(engine, car, "buildGameSceneRunEnd: the car \"PLAYER_VEHICLE\"")) return;
         auto& end = car->addComponent<GameEndSystem>();
         out.end = &end;
 

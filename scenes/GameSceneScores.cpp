@@ -52,10 +52,12 @@ void buildRankPanel(Engine& engine, Object* canvas) {
 
     // The reverse of closing: the static part first, then the dynamic one.
     Handle<Object> stillPart(still), movingPart(moving);
-    engine.createObject("Button_OpenRank", canvas).addComponent<Button>().bind("Button_OpenRank", [=] {
-        if (require(stillPart, "Button_OpenRank: Rank_ui_Static")) stillPart->setActive(true);
-        if (require(movingPart, "Button_OpenRank: Rank_ui_Dynamic")) movingPart->setActive(true);
-    });
+    engine.createObject("Button_OpenRank", canvas)
+        .addComponent<Button>()
+        .bind("Button_OpenRank", [=, e = &engine] {
+            if (require(*e, stillPart, "Button_OpenRank: Rank_ui_Static")) stillPart->setActive(true);
+            if (require(*e, movingPart, "Button_OpenRank: Rank_ui_Dynamic")) movingPart->setActive(true);
+        });
     still.setActive(false);
     moving.setActive(false);
 }
@@ -66,7 +68,7 @@ GameSceneScores buildScores(Engine& engine, const GameSceneRoad& road, const Sha
     GameSceneScores out;
     engine.building([&] {
         Object* car = road.car;
-        if (!require(car, "buildScores: the car \"PLAYER_VEHICLE\"")) return;
+        if (!require(engine, car, "buildScores: the car \"PLAYER_VEHICLE\"")) return;
         out.score = &buildDistanceScore(engine, *car, road.canvas);
         buildRanking(engine, *car, out);
         buildRankPanel(engine, shared.mainCanvas);

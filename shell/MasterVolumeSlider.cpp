@@ -5,8 +5,8 @@
 #include "shell/SoundManager.h"
 
 namespace {
-void applyVolume(float value) {
-    if (require(SoundManager::Instance, "MasterVolumeSlider: the sound manager"))
+void applyVolume(Engine& engine, float value) {
+    if (require(engine, SoundManager::Instance, "MasterVolumeSlider: the sound manager"))
         SoundManager::Instance->ChangeMasterVolume(value);
 }
 }  // namespace
@@ -20,10 +20,10 @@ void MasterVolumeSlider::onStart() {
     // Missing after a data wipe too, once the sound manager has had its only first frame: read
     // as 0 it would silence the game from the next scene on.
     _slider->setValue(SoundManager::storedVolume(engine().store()));
-    applyVolume(_slider->value());
+    applyVolume(engine(), _slider->value());
     Handle<MasterVolumeSlider> self(this);
     _slider->onValueChanged.addListener([self](float value) {
-        if (self) applyVolume(value);
+        if (self) applyVolume(self->engine(), value);
     });
 }
 

@@ -6,10 +6,9 @@
 #include "platform/Canvas.h"
 #include "platform/GameServices.h"
 #include "platform/Input.h"
+#include "platform/SingleInstance.h"
 #include "shell/SaturatingSum.h"
 #include "shell/XPNotice.h"
-
-Handle<PlayerLevelSystem> PlayerLevelSystem::PLSinstance;
 
 namespace {
 
@@ -19,14 +18,7 @@ constexpr int kFirstThreshold = 20;
 }  // namespace
 
 void PlayerLevelSystem::onCreate() {
-    if (PLSinstance) {
-        // Destroying the object outright would free this component while its own onCreate is
-        // still running; the end of the frame removes it instead, and until then it does nothing.
-        engine().destroy(object(), 0.0);
-        return;
-    }
-    PLSinstance = Handle<PlayerLevelSystem>(this);
-    engine().keepAcrossLoads(object());
+    if (!claimLiveInstance(*this, /*keepAcrossLoads=*/true)) return;
 
     Store& store = engine().store();
     PlayerCurrentXP = store.getInt("CurrentXP");
@@ -99,7 +91,7 @@ int PlayerLevelSystem::thresholdAfterLevel(int level) {
     XPNotice.reset();
     if (!require(Canvas::findMain(engine()), "the \"MainCNV\" canvas for the experience notice"))
         return nullptr;
-    if (!requirePresent(bool(UIXPNotification), "the experience notice template")) return nullptr;
+    if (!requirePresent(engine(), bool(UIXPNotification), "the experience notice template")) return nullptr;
     Object& notice = engine().instantiate(UIXPNotification, "XPNotice");
     XPNotice = Handle<Object>(notice);
     ::XPNotice* component = notice.getComponent<::XPNotice>();

@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Handle.h"
+#include "platform/ProcessWide.h"
 
 class XPNotice;
 
@@ -13,9 +14,9 @@ class XPNotice;
 /// (a first launch); stored as another type, it reads as 20 and is left as it is.
 class PlayerLevelSystem : public Component {
 public:
-    /// The live service. Set by the first instance when it is created and never cleared; a
-    /// service that went with an unloaded scene reads as absent.
-    static Handle<PlayerLevelSystem> PLSinstance;
+    /// The live service (process-wide: see platform/ProcessWide.h). Set by the first instance
+    /// when it is created and never cleared; a service that went with its engine reads as absent.
+    static inline Handle<PlayerLevelSystem>& PLSinstance = processWide::liveInstance<PlayerLevelSystem>;
 
     /// Current player level; 0 on a first launch.
     int PlayerLevel = 0;

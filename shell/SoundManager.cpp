@@ -5,9 +5,8 @@
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "shell/MusicControlls.h"
-
-Handle<SoundManager> SoundManager::Instance;
 
 float SoundManager::storedVolume(const Store& store) {
     // A value stored with another type, or one that is no number (the audio service would take
@@ -16,16 +15,7 @@ float SoundManager::storedVolume(const Store& store) {
     return std::isfinite(volume) ? volume : 1.0f;
 }
 
-void SoundManager::onCreate() {
-    if (Instance) {
-        // Destroying the object outright would free this component while its own onCreate is
-        // still running; the end of the frame removes it instead, and until then it does nothing.
-        engine().destroy(object(), 0.0);
-        return;
-    }
-    Instance = Handle<SoundManager>(this);
-    engine().keepAcrossLoads(object());
-}
+void SoundManager::onCreate() { claimLiveInstance(*this, /*keepAcrossLoads=*/true); }
 
 void SoundManager::onStart() {
     if (!isLive()) return;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/ProcessWide.h"
 
 class AudioSource;
 class Store;
@@ -13,9 +14,9 @@ class Store;
 /// "EffectsVol" (int, 1 effects off), both read at the live instance's first frame only.
 class SoundManager : public Component {
 public:
-    /// The live sound manager. Set by the first instance when it is created and never cleared;
-    /// one that went with an unloaded scene reads as absent.
-    static Handle<SoundManager> Instance;
+    /// The live sound manager (process-wide: see platform/ProcessWide.h). Set by the first
+    /// instance when it is created and never cleared; one that went with its engine reads as absent.
+    static inline Handle<SoundManager>& Instance = processWide::liveInstance<SoundManager>;
 
     /// The effects source, set in the scene. All effects play on it as overlapping one-shots;
     /// its mute flag is the effects mute. Other components may play on it and stop it directly.

@@ -3,6 +3,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 
@@ -399,21 +400,13 @@ TEST(EngineFrames, RoutinesTriggersAndDestructionAllocateNothingOnceWarm) {
 }
 
 namespace {
-// A process-wide service: the first one registers and is kept; a copy removes itself at once.
+// A single-instance service: the first one is live and kept; a copy removes itself.
 struct Service : Component {
-    static Handle<Service> instance;
+    static inline Handle<Service>& instance = processWide::liveInstance<Service>;
     int starts = 0;
-    void onCreate() override {
-        if (instance) {
-            engine().destroy(object());
-            return;
-        }
-        instance = Handle<Service>(this);
-        engine().keepAcrossLoads(object());
-    }
+    void onCreate() override { claimLiveInstance(*this, /*keepAcrossLoads=*/true); }
     void onStart() override { ++starts; }
 };
-Handle<Service> Service::instance;
 }  // namespace
 
 TEST(EngineScenes, AServiceCopyDestroysItselfWhileItsSceneIsBuilt) {
@@ -429,22 +422,74 @@ TEST(EngineScenes, AServiceCopyDestroysItselfWhileItsSceneIsBuilt) {
     Service* first = Service::instance.get();
     engine.frame(1.0 / 30);
     engine.loadScene("B");  // between frames: the copy goes before anything reads it
+    EXPECT_EQ(engine.findAllWithTag("Untagged").size(), 2u);  // the kept service and B's other object
     engine.frame(1.0 / 30);
     EXPECT_EQ(Service::instance.get(), first);
-    EXPECT_EQ(engine.findAllWithTag("Untagged").size(), 2u);  // the kept service and B's other object
     EXPECT_EQ(first->starts, 1);
     Service::instance.reset();
 }
 
-TEST(EngineScenes, TheCurrentEngineIsTheNewestLiveOne) {
-    auto a = std::make_unique<Engine>();
-    auto b = std::make_unique<Engine>();
-    EXPECT_EQ(&Engine::current(), b.get());
-    a.reset();
-    EXPECT_EQ(&Engine::current(), b.get());
-    auto c = std::make_unique<Engine>();
-    c.reset();
-    EXPECT_EQ(&Engine::current(), b.get());
+// Between frames and outside any build, a hook that destroys its own object (or another) still
+// runs to its end on a live object; the destruction happens once the outermost hook returns.
+TEST(EngineScenes, DestroyInsideAHookBetweenFramesWaitsForTheHook) {
+    struct SelfRemover : Component {
+        explicit SelfRemover(bool* flag) : stillAlive(flag) {}
+        bool* stillAlive;
+        void onCreate() override {
+            engine().destroy(object());
+            *stillAlive = alive() && object().alive();
+        }
+    };
+    struct HideRemover : Component {
+        bool* stillAlive = nullptr;
+        void onDisable() override {
+            engine().destroy(object());
+            *stillAlive = alive() && object().alive();
+        }
+    };
+    Engine engine;
+    bool created = false, disabled = false;
+    Object& copy = engine.createObject("Copy");
+    Handle<Object> copyHandle(copy);
+    Object& hidden = engine.createObject("Hidden");
+    Handle<Object> hiddenHandle(hidden);
+    hidden.addComponent<HideRemover>().stillAlive = &disabled;
+
+    copy.addComponent<SelfRemover>(&created);  // its onCreate runs at once
+    EXPECT_TRUE(created) << "freed under its own onCreate";
+    EXPECT_FALSE(copyHandle);
+    hidden.setActive(false);
+    EXPECT_TRUE(disabled) << "freed under its own onDisable";
+    EXPECT_FALSE(hiddenHandle);
+    EXPECT_TRUE(engine.objects().empty());
+}
+
+// Two engines at once: each component's routines wait on its own engine's clock, and its
+// "missing" lines go to its own engine's records, whichever engine was made last.
+TEST(EngineScenes, RoutinesAndLogLinesBelongToTheirOwnEngine) {
+    struct Waiter : Component {
+        int resumed = 0;
+        Handle<Object> absent;
+        Routine run() {
+            co_await Wait::seconds(0.5);
+            ++resumed;
+        }
+        void onStart() override {
+            startRoutine(run());
+            require(absent, "Waiter: absent");
+        }
+    };
+    auto older = std::make_unique<Engine>();
+    Waiter& waiter = older->createObject("W").addComponent<Waiter>();
+    auto newer = std::make_unique<Engine>();
+    newer->frame(0.1);
+    older->frame(0.1);  // the start: the routine waits until the older engine's time is 0.6
+    for (int i = 0; i < 20; ++i) newer->frame(0.1);
+    EXPECT_EQ(waiter.resumed, 0) << "the newer engine's time moved the older engine's routine";
+    for (int i = 0; i < 5; ++i) older->frame(0.1);
+    EXPECT_EQ(waiter.resumed, 1);
+    EXPECT_EQ(older->recordLog().logLines(), std::vector<std::string>{"Waiter: absent is missing"});
+    EXPECT_TRUE(newer->recordLog().logLines().empty());
 }
 
 TEST_F(EngineFixture, ADestroyedParentMarksItsChildrenPending) {
