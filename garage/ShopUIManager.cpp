@@ -305,7 +305,7 @@ void ShopUIManager::placeRims(std::vector<Handle<Object>>& mounts, std::vector<H
 }
 
 void ShopUIManager::UpdateRims() {
-    if (!requirePresent(engine(), !RimTemplates.empty(), "ShopUIManager: the RimTemplates")) return;
+    if (!requirePresent(!RimTemplates.empty(), "ShopUIManager: the RimTemplates")) return;
     bool logged = false;  // one line for a bad index, not one per mount
     placeRims(RimTransform, LastRims, rimOnMount_, logged);
     placeRims(TankRimTransform, LastTankRims, rimOnTankMount_, logged);

@@ -90,11 +90,15 @@ public:
     /// collaborator once, where it is taken (onCreate or onStart), not at every use.
     template <class T>
     bool require(const Handle<T>& target, std::string_view what) const {
-        return requirePresent(engine(), static_cast<bool>(target), what);
+        return ::requirePresent(engine(), static_cast<bool>(target), what);
     }
     template <class T>
     bool require(T* target, std::string_view what) const {
-        return requirePresent(engine(), target != nullptr, what);
+        return ::requirePresent(engine(), target != nullptr, what);
+    }
+    /// The same for a condition that stands for a collaborator (a template that is set).
+    bool requirePresent(bool present, std::string_view what) const {
+        return ::requirePresent(engine(), present, what);
     }
 
 protected:

@@ -57,12 +57,12 @@ GameSceneBrakes buildGameSceneBrakes(Engine& engine, const GameSceneRoad& road,
     GameSceneBrakes out;
     engine.building([&] {
         out.brakePads = &brakePadsImage(engine, road.canvas);
-        if (require(road.car, "buildGameSceneBrakes: the road's car")) {
+        if (require(engine, road.car, "buildGameSceneBrakes: the road's car")) {
             out.brakes = &road.car->addComponent<BreakSystem>();
             out.brakes->brakePads = out.brakePads;
         }
         Object* settings = runEnd.end ? runEnd.end->settigns_ui_dynamic.get() : nullptr;
-        if (require(settings, "buildGameSceneBrakes: the settings panel settigns_ui_dynamic"))
+        if (require(engine, settings, "buildGameSceneBrakes: the settings panel settigns_ui_dynamic"))
             out.swap = &layoutSwap(engine, settings);
     });
     return out;

@@ -51,11 +51,11 @@ void aimControl(Engine& engine, Object* canvas, const char* name, Vec2 position,
     place(o, position, {0, 0});
     o.addComponent<Image>();
     auto& pad = o.addComponent<PointerEvents>();
-    pad.onDown.addListener([tank, start] {
-        if (require(tank, "aim control: the tank's ShootingRangeShoot")) ((*tank).*start)();
+    pad.onDown.addListener([tank, start, e = &engine] {
+        if (require(*e, tank, "aim control: the tank's ShootingRangeShoot")) ((*tank).*start)();
     });
-    pad.onUp.addListener([tank, stop] {
-        if (require(tank, "aim control: the tank's ShootingRangeShoot")) ((*tank).*stop)();
+    pad.onUp.addListener([tank, stop, e = &engine] {
+        if (require(*e, tank, "aim control: the tank's ShootingRangeShoot")) ((*tank).*stop)();
     });
 }
 

@@ -82,7 +82,7 @@ int Car_Settings_Updater::storedRim() const {
 }
 
 void Car_Settings_Updater::UpdateRims() {
-    if (!requirePresent(engine(), !RimTemplates.empty(), "Car_Settings_Updater: the RimTemplates")) return;
+    if (!requirePresent(!RimTemplates.empty(), "Car_Settings_Updater: the RimTemplates")) return;
     for (auto& mount : RimTransform) {
         int rim = storedRim();  // read again per mount, as the store may change in between
         if (Object* m = mount.get()) ::placeRim(RimTemplates[size_t(rim)], *m);

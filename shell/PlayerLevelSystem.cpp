@@ -91,7 +91,7 @@ int PlayerLevelSystem::thresholdAfterLevel(int level) {
     XPNotice.reset();
     if (!require(Canvas::findMain(engine()), "the \"MainCNV\" canvas for the experience notice"))
         return nullptr;
-    if (!requirePresent(engine(), bool(UIXPNotification), "the experience notice template")) return nullptr;
+    if (!requirePresent(bool(UIXPNotification), "the experience notice template")) return nullptr;
     Object& notice = engine().instantiate(UIXPNotification, "XPNotice");
     XPNotice = Handle<Object>(notice);
     ::XPNotice* component = notice.getComponent<::XPNotice>();
