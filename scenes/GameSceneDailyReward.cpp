@@ -40,7 +40,8 @@ void buildDailyPanel(Engine& engine, BasicDailyReward& reward, Object* canvas, G
 
 void buildHomeControl(Engine& engine, BasicDailyReward& reward, const GameSceneRunEnd& runEnd) {
     Object* control = runEnd.end ? runEnd.end->RewardHomeScreenButton.get() : nullptr;
-    if (!require(control, "buildGameSceneDailyReward: the run end's \"RewardHomeScreenButton\"")) return;
+    if (!require(engine, control, "buildGameSceneDailyReward: the run end's \"RewardHomeScreenButton\""))
+        return;
     control->addComponent<Button>().bind(reward, "OpenUnlockScreen");
     Object& notifier = engine.createObject("RewardNotifier", control);
     place(notifier, {40, 40});
@@ -102,7 +103,7 @@ GameSceneDailyReward buildGameSceneDailyReward(Engine& engine, const GameSceneRo
         LaneContentSources sources;
         sources.canClaimReward = [h] { return h && h->CanClaimReward(); };
         wireLaneContentSources(lanes, sources);
-        if (require(pickUps.pickUps, "buildGameSceneDailyReward: the pick-ups")) {
+        if (require(engine, pickUps.pickUps, "buildGameSceneDailyReward: the pick-ups")) {
             pickUps.pickUps->lunchboxClaimDue = [h] { return h && h->CanClaimReward(); };
             pickUps.pickUps->ButtonClaimReward = [h] {
                 if (h) h->ButtonClaimReward();

@@ -74,17 +74,17 @@ GameSceneDialogs buildGameSceneDialogs(Engine& engine, const GameSceneRoad& road
         gameSceneUi::button(engine, "CloseInterface", &panel, {0, -200}, n, "CloseInterface");
 
         const Handle<NarritiveSystem> h(n);
-        if (require(pickUps.pickUps, "buildGameSceneDialogs: the pick-ups")) {
+        if (require(engine, pickUps.pickUps, "buildGameSceneDialogs: the pick-ups")) {
             listen(pickUps.pickUps->EnterPassengerCollect, h, &NarritiveSystem::NI_PassengerTutFunction);
             listen(pickUps.pickUps->EnterRobot, h, &NarritiveSystem::NI_EnterRobotEvent);
             listen(pickUps.pickUps->CaughtAtRobot, h, &NarritiveSystem::NI_CaughtAtRobot);
         }
-        if (require(runEnd.end, "buildGameSceneDialogs: the run end")) {
+        if (require(engine, runEnd.end, "buildGameSceneDialogs: the run end")) {
             listen(runEnd.end->CrashEvent, h, &NarritiveSystem::NI_Crashed);
             listen(runEnd.end->CopCrashEvent, h, &NarritiveSystem::NI_CrashWithCopChase);
             listen(runEnd.end->NewHighScoreEvent, h, &NarritiveSystem::AchivedNewHighScore);
         }
-        if (require(modeChoice.selector, "buildGameSceneDialogs: the mode choice"))
+        if (require(engine, modeChoice.selector, "buildGameSceneDialogs: the mode choice"))
             listen(modeChoice.selector->SelectInfintyRun, h, &NarritiveSystem::NI_SwitchedToInfinteHigway);
         for (Button* b : {modeChoice.openWorld, modeChoice.highway})
             if (b) listen(b->onClick, h, &NarritiveSystem::NI_selectgamemode);

@@ -25,7 +25,7 @@ GameSceneModeChoice buildGameSceneModeChoice(Engine& engine, const GameSceneRunE
         selector.ActiveColor = kChosen;
         selector.InactiveColor = kOther;
         Object* home = runEnd.homeScreen;
-        require(home, "buildGameSceneModeChoice: the home screen");
+        require(engine, home, "buildGameSceneModeChoice: the home screen");
         out.openWorld =
             &gameSceneUi::button(engine, "SelectOpenWorld", home, {-250, 150}, selector, "SelectOpenWorld");
         out.highway = &gameSceneUi::button(engine, "SelectInfiniteHighway", home, {250, 150}, selector,

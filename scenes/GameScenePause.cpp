@@ -14,7 +14,8 @@ GameScenePause buildGameScenePause(Engine& engine, const GameSceneRoad& road, co
         out.menu = &gameSceneUi::panel(engine, "PauseMenu", road.canvas, false);
         pause.PauseMenu = out.menu;
         Object* control = runEnd.end ? runEnd.end->pause_Button.get() : nullptr;
-        if (!require(control, "buildGameScenePause: the run end's pause control \"TogglePause\"")) return;
+        if (!require(engine, control, "buildGameScenePause: the run end's pause control \"TogglePause\""))
+            return;
         control->addComponent<Button>().bind(pause, "TogglePause");
     });
     return out;
