@@ -250,10 +250,14 @@ std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(std::string_view name) {
 }
 
 void Engine::unloadScene() {
-    HookLock lock(*this);  // onDestroy hooks may destroy more: it waits until the unload is done
-    for (auto* s : systems_) s->sceneUnloading(*this);
-    for (auto& o : objects_)
-        if (o->alive() && o->scene_ == scene_.get() && !o->parent()) destroyNow(*o);
+    {
+        HookLock lock(*this);  // what onDestroy hooks destroy waits until every root has gone
+        for (auto* s : systems_) s->sceneUnloading(*this);
+        for (auto& o : objects_)
+            if (o->alive() && o->scene_ == scene_.get() && !o->parent()) destroyNow(*o);
+    }
+    // Inside a frame the queue waits for the next one: nothing may stay queued that is freed here.
+    std::erase_if(destroyQueue_, [](const Object* o) { return !o->alive(); });
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }
 
@@ -384,8 +388,10 @@ void Engine::destroy(Object& object) {
         destroyQueue_.push_back(&object);
         return;
     }
-    HookLock lock(*this);  // its onDestroy hooks run now; what they destroy waits for them
-    destroyNow(object);
+    {
+        HookLock lock(*this);  // its onDestroy hooks run now; what they destroy waits for them
+        destroyNow(object);
+    }
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }
 

@@ -464,6 +464,42 @@ TEST(EngineScenes, DestroyInsideAHookBetweenFramesWaitsForTheHook) {
     EXPECT_TRUE(engine.objects().empty());
 }
 
+// An unload whose onDestroy hooks destroy more of the scene, between frames and at the end of a
+// frame: everything goes once, and nothing freed with the scene is left queued.
+TEST(EngineScenes, AnUnloadWhoseHooksDestroyMoreFreesEachObjectOnce) {
+    struct Chain : Component {
+        Handle<Object> other;
+        bool loadNext = false;
+        void onUpdate() override {
+            if (loadNext) engine().loadScene("B");
+        }
+        void onDestroy() override {
+            if (other) engine().destroy(*other);
+        }
+    };
+    Engine engine;
+    engine.addScene("A", [](Engine& e) {
+        Object& first = e.createObject("A1");
+        Object& second = e.createObject("A2");
+        first.addComponent<Chain>().other = &second;
+        second.addComponent<Chain>().other = &first;
+    });
+    engine.addScene("B", [](Engine& e) { e.createObject("B1"); });
+    engine.loadScene("A");
+    engine.frame(1.0 / 30);
+    engine.loadScene("B");  // between frames
+    engine.frame(1.0 / 30);
+    ASSERT_EQ(engine.objects().size(), 1u);
+
+    engine.loadScene("A");
+    engine.frame(1.0 / 30);
+    engine.find("A1")->getComponent<Chain>()->loadNext = true;
+    engine.frame(1.0 / 30);  // the load at the end of this frame
+    engine.frame(1.0 / 30);
+    ASSERT_EQ(engine.objects().size(), 1u);
+    EXPECT_EQ(engine.objects().front()->name(), "B1");
+}
+
 // Two engines at once: each component's routines wait on its own engine's clock, and its
 // "missing" lines go to its own engine's records, whichever engine was made last.
 TEST(EngineScenes, RoutinesAndLogLinesBelongToTheirOwnEngine) {
