@@ -34,6 +34,9 @@ ShopEffectManager* ShopItem::effects() {
 }
 
 void ShopItem::PurchaseEvent() {
+    // An entry on a page not shown yet has had no first frame: its `Owned` is still the scene's
+    // starting flag, which that first frame writes to the key, and which a read here would lose.
+    if (!started()) return;
     bool was = Owned;
     Owned = storedOwned();
     if (!was && Owned) becameOwned();

@@ -32,7 +32,8 @@ public:
     Handle<ShopEffectManager> SEM;
 
     /// A listener of the garage's purchase event: re-reads the key, and an item owned only since
-    /// the last read hides its price tag (an unlock overlay removes itself).
+    /// the last read hides its price tag (an unlock overlay removes itself). Before the entry's
+    /// first frame it does nothing: that first frame reads the key itself.
     void PurchaseEvent();
 
 protected:

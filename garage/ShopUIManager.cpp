@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "garage/AbilityUpgrader.h"
 #include "garage/ShopEffectManager.h"
 #include "platform/ColorPicker.h"
 #include "platform/Image.h"
@@ -55,6 +56,7 @@ void ShopUIManager::onCreate() {
 void ShopUIManager::onStart() {
     effects();
     stanceStarty();
+    abilityPanel();
     Store& store = engine().store();
     Coins = store.getInt("Main Amount");
     Passengers = store.getInt("TotalPassengerCount");
@@ -92,6 +94,11 @@ ShopEffectManager* ShopUIManager::effects() {
     return SEM.get();
 }
 
+AbilityUpgrader* ShopUIManager::abilityPanel() {
+    if (!AU) AU = getComponent<AbilityUpgrader>();
+    return AU.get();
+}
+
 float ShopUIManager::stanceStarty() {
     if (!stanceStartTaken_ && CarChasisHolder) {
         stanceStarty_ = CarChasisHolder->transform().localPosition().y;
@@ -107,6 +114,10 @@ void ShopUIManager::playCoinClip() {
 }
 
 void ShopUIManager::DeductCoins(int deductAmount) {
+    if (deductAmount < 0) {
+        engine().log("ShopUIManager: a deduction of " + std::to_string(deductAmount) + " coins is refused");
+        return;
+    }
     playCoinClip();
     // From the stored balance: the cache is only as fresh as the last label refresh.
     Coins = boundedSum(engine().store().getInt("Main Amount"), -(long long)deductAmount);
@@ -115,6 +126,11 @@ void ShopUIManager::DeductCoins(int deductAmount) {
 }
 
 void ShopUIManager::DeductPassengers(int deductAmount) {
+    if (deductAmount < 0) {
+        engine().log("ShopUIManager: a deduction of " + std::to_string(deductAmount) +
+                     " passengers is refused");
+        return;
+    }
     playCoinClip();
     Passengers = boundedSum(engine().store().getInt("TotalPassengerCount"), -(long long)deductAmount);
     engine().store().setInt("TotalPassengerCount", Passengers);
@@ -257,6 +273,7 @@ void ShopUIManager::Button_Play() {
 // --- preview ----------------------------------------------------------------------------------
 
 void ShopUIManager::UpdateCars(int CarIndex) {
+    if (AbilityUpgrader* panel = abilityPanel()) panel->ChangeUIforCar(CarIndex);
     shownCar_ = showCar(CarIndex, "ShopUIManager") ? CarIndex : -1;
     updatestance();
 }

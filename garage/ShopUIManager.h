@@ -9,6 +9,7 @@
 #include "platform/Event.h"
 #include "shell/CarLook.h"
 
+class AbilityUpgrader;
 class ColorPicker;
 class Image;
 class Material;
@@ -28,8 +29,8 @@ class Text;
 ///
 /// A purchase (payment, ownership key, selection, 35 experience points) is one store batch, and
 /// is tested again at the confirm: a balance that fell since the offer buys nothing. While the
-/// dialogue shows, only its own controls take a press. The effects controller and the chassis
-/// start height are taken on first use, so catalogue entries may call in
+/// dialogue shows, only its own controls take a press. The effects controller, the ability
+/// panel and the chassis start height are taken on first use, so catalogue entries may call in
 /// before or after this component's first frame.
 class ShopUIManager : public Component, public CarBody {
 public:
@@ -108,9 +109,10 @@ public:
     /// The two colour samples: the material's "_Color" and "_Color2".
     Handle<Image> colour1Sample;
     Handle<Image> colour2Sample;
-    /// The effects controller; when the scene leaves it unset it is found on first use (the
-    /// object tagged "ShopEffectManager").
+    /// The effects controller and the ability panel; when the scene leaves them unset they are
+    /// found on first use (the object tagged "ShopEffectManager"; this object).
     Handle<ShopEffectManager> SEM;
+    Handle<AbilityUpgrader> AU;
 
     // --- wallet -----------------------------------------------------------------------------------
     /// True when the cached balance `Coins` is at least `Cost`.
@@ -118,9 +120,10 @@ public:
     /// True when the cached `Passengers` is at least `Cost`.
     bool CheckForEnoughPassengers(int Cost) const { return Passengers >= Cost; }
     /// Plays the coin clip, lowers the stored balance by `deductAmount` (never below 0), stores it
-    /// and refreshes the labels.
+    /// and refreshes the labels. A negative amount deducts nothing (log line).
     void DeductCoins(int deductAmount);
-    /// Plays the coin clip, lowers the stored passenger count (never below 0) and stores it.
+    /// Plays the coin clip, lowers the stored passenger count (never below 0) and stores it. A
+    /// negative amount deducts nothing (log line).
     void DeductPassengers(int deductAmount);
     /// Raises the stored balance (saturating at the largest int), stores it and refreshes the labels.
     void AddCoins(int AddAmount);
@@ -193,6 +196,7 @@ protected:
 
 private:
     ShopEffectManager* effects();
+    AbilityUpgrader* abilityPanel();
     void playCoinClip();
     void closeDialogue();
     void togglePanel(Handle<Object>& panel);

@@ -43,6 +43,7 @@ void buildShopScene(Engine& engine, const GameConfig&) {
     ShopEffectManager& effects = buildShopSceneEffects(engine);
     ShopSceneCar car = buildShopSceneCar(engine);
     ShopSceneScreen screen = buildShopSceneScreen(engine, canvas, car, effects);
+    buildShopSceneAbilityPanel(engine, screen);
     buildShopSceneCatalogue(engine, screen);
     for (const std::string& p : rigProblems(*screen.shop)) problems.push_back(p);
     if (!problems.empty()) throw std::logic_error("Shop_Scene: " + problems.front());

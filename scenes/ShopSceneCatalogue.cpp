@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "garage/AbilityUpgrader.h"
 #include "garage/ShopEffectManager.h"
 #include "garage/ShopUIManager.h"
 #include "garage/Shop_Item_Car.h"
+#include "garage/Shop_Item_Colour.h"
 #include "garage/Shop_Item_Rim.h"
+#include "garage/UnlockButtonPurchase.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -26,11 +29,14 @@ Object& entryObject(Engine& engine, const std::string& key, Object& parent, int 
 
 // The entry's price tag and label, its button and the purchase event it listens to.
 template <class Item>
-Item& wireEntry(Engine& engine, Object& o, Item& item, const ShopSceneScreen& screen, const char* operation) {
-    Object& tag = engine.createObject(o.name() + "_PriceBG", &o);
-    tag.addComponent<Image>();
-    item.PriceBG = &tag;
-    item.Price_Text = &engine.createObject(o.name() + "_Price", &tag).addComponent<Text>();
+Item& wireEntry(Engine& engine, Object& o, Item& item, const ShopSceneScreen& screen, const char* operation,
+                bool priceTag = true) {
+    if (priceTag) {
+        Object& tag = engine.createObject(o.name() + "_PriceBG", &o);
+        tag.addComponent<Image>();
+        item.PriceBG = &tag;
+        item.Price_Text = &engine.createObject(o.name() + "_Price", &tag).addComponent<Text>();
+    }
     item.SUIM = screen.shop;
     item.SEM = screen.effects;
     o.addComponent<Button>().bind(item, operation);
@@ -66,6 +72,82 @@ ShopSceneCatalogue buildShopSceneCatalogue(Engine& engine, const ShopSceneScreen
             item.RimIndex = r.rimIndex;
             out.rims.push_back(&wireEntry(engine, o, item, screen, "Button_Clicked_Rims"));
         }
+        int slot = 0;
+        for (const CataloguePaint& p : cataloguePaints()) {
+            Color colour;
+            parseHtmlColor("#" + p.hex, colour);
+            for (bool top : {false, true}) {
+                Object& panel = top ? *screen.colourPanel2 : *screen.colourPanel1;
+                Object& o = entryObject(engine, p.key + (top ? "_Top" : "_Bottom"), panel, slot);
+                auto& item = o.addComponent<Shop_Item_Colour>();
+                item.Price = p.price;
+                item.SaveKeyName = p.key;
+                item.Premium = p.premium;
+                item.Colour = colour;
+                item.shaderInput = top ? "_Color2" : "_Color";
+                item.TaxiMaterial = screen.shop->TaxiMaterial;
+                item.ColourSample = &engine.createObject(o.name() + "_Sample", &o).addComponent<Image>();
+                wireEntry(engine, o, item, screen, "Button_Clicked_Colour");
+                // The premium paints keep the scene's tag text: the garage cannot sell them.
+                if (p.premium) item.Price_Text->text = lunchboxPriceLabel;
+                out.colours.push_back(&item);
+            }
+            ++slot;
+        }
+        for (const CatalogueUnlock& u : catalogueUnlocks()) {
+            Object* feature = u.key == "UnlockUnderglow" ? screen.underglowPicker : screen.sloganEditor;
+            // A sibling after the feature, so that it lies over it.
+            Object& o = engine.createObject(u.entry, feature->parent());
+            o.addComponent<Panel>().anchoredPosition = feature->getComponent<Panel>()->anchoredPosition;
+            o.addComponent<Image>();
+            auto& item = o.addComponent<UnlockButtonPurchase>();
+            item.Price = u.price;
+            item.SaveKeyName = u.key;
+            item.Covers = feature;
+            out.unlocks.push_back(&wireEntry(engine, o, item, screen, "ButtonUnlockUI", false));
+        }
     });
     return out;
+}
+
+AbilityUpgrader& buildShopSceneAbilityPanel(Engine& engine, const ShopSceneScreen& screen) {
+    AbilityUpgrader* out = nullptr;
+    engine.building([&] {
+        auto& panel = screen.canvas->addComponent<AbilityUpgrader>();
+        out = &panel;
+        panel.SUIM = screen.shop;
+        screen.shop->AU = &panel;
+        Object& stats = *screen.statsPanel;
+        auto text = [&](const char* name, Object& parent, Vec2 at) -> Text& {
+            Object& o = engine.createObject(name, &parent);
+            o.addComponent<Panel>().anchoredPosition = at;
+            return o.addComponent<Text>();
+        };
+        panel.AbilityTitle = &text("AbilityTitle", stats, {0, 120});
+        panel.SecondsValue = &text("SecondsValue", stats, {200, 60});
+        panel.UpgradeCostText = &text("UpgradeCostText", stats, {200, -60});
+        Object& bar = engine.createObject("AbilityBar", &stats);
+        bar.addComponent<Panel>().anchoredPosition = {-100, 60};
+        panel.AbilityBar = &bar.addComponent<Image>();
+        for (int i = 0; i < 5; ++i) {
+            Object& icon = engine.createObject("AbilityIcon" + std::to_string(i), &stats);
+            icon.addComponent<Panel>().anchoredPosition = {-300, 120};
+            icon.addComponent<Image>();
+            panel.AbilityIcons.push_back(&icon);
+        }
+        Object& upgrade = engine.createObject("ButtonUpgradeAbility", &stats);
+        upgrade.addComponent<Panel>().anchoredPosition = {0, -60};
+        upgrade.addComponent<Image>();
+        upgrade.addComponent<Button>().bind(panel, "ButtonUpgradeAbility");
+        panel.UpgradeButtonText = &text("UpgradeButtonText", upgrade, {0, 0});
+        // By language index ("LocaleKey"): English, Afrikaans.
+        panel.S_Upgrade = {"UPGRADE", "OPGRADEER"};
+        panel.S_Maxed = {"MAXED", "MAKSIMUM"};
+        panel.S_SpeedBoost = {"SPEED BOOST", "SPOEDHUPSTOOT"};
+        panel.S_NoPolice = {"NO POLICE", "GEEN POLISIE"};
+        panel.S_Shield = {"SHIELD", "SKILD"};
+        panel.S_2xcoins = {"2X COINS", "2X MUNTE"};
+        panel.S_NoAbility = {"NO ABILITY", "GEEN VERMOË"};
+    });
+    return *out;
 }

@@ -62,13 +62,39 @@ TEST(ShopScene, EveryEntryIsPressableByItsKeyAndNothingElseSharesIt) {
 }
 
 TEST(ShopScene, ScenarioScriptsRunCleanOnAFreshStore) {
-    for (const char* script : {"garage_purchase.taxi"}) {
+    for (const char* script : {"garage_purchase.taxi", "garage_catalogue.taxi"}) {
         TempDir dir;
         TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--seed", "1", "--quiet", "--script",
                                std::string(TAXI_SCENARIOS) + "/" + script});
         EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.out << run.err;
         EXPECT_EQ(run.out.find("missing"), std::string::npos) << script << "\n" << run.out;
     }
+}
+
+TEST(ShopScene, ACatalogueVisitStoresExactlyItsKeys) {
+    TempDir dir;
+    TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--quiet", "--script",
+                           std::string(TAXI_SCENARIOS) + "/garage_catalogue.taxi"});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<std::string> expected{"pref\tAbility_Armour\tfloat\t3",
+                                      "pref\tAbility_Double\tfloat\t6",
+                                      "pref\tAbility_Speed\tfloat\t6",
+                                      "pref\tActiveCar\tint\t2",
+                                      "pref\tActiveRimIndex\tint\t2",
+                                      "pref\tCar00\tint\t1",
+                                      "pref\tCar02\tint\t1",
+                                      "pref\tColourBottomSave\ttext\tFF0000",
+                                      "pref\tColourTopSave\ttext\tFF0000",
+                                      "pref\tCurrentXP\tint\t20",
+                                      "pref\tMain Amount\tint\t1700",
+                                      "pref\tPaint_Red\tint\t1",
+                                      "pref\tPlayerLevel\tint\t2",
+                                      "pref\tRim01\tint\t1",
+                                      "pref\tRim03\tint\t1",
+                                      "pref\tSavedVolume\tfloat\t1",
+                                      "pref\tUnlockSlogan\tint\t1",
+                                      "pref\tXPtoNextLevel\tint\t100"};
+    EXPECT_EQ(run.records("pref"), expected);
 }
 
 }  // namespace
