@@ -1,5 +1,6 @@
 #include "highway/PickUpSystem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "highway/CurrencySystem.h"
@@ -84,13 +85,12 @@ void PickUpSystem::setPrompt(const char* text) {
 
 void PickUpSystem::onTriggerEnter(Collider& other) {
     if (other.compareTag("PickUpPoint")) {
+        if (reenter(other.object().parent())) return;
         playSound(engine(), _coinCollectClip);
         showBrakeButton(true);
         setPrompt("TAP!");
         used = false;
         pickUpPoint = other.object().parent();
-        // Back inside a point it had left: that point's pending hide no longer applies.
-        std::erase_if(leftPoints_, [this](const LeftPoint& l) { return l.point.get() == pickUpPoint.get(); });
         EnterPassengerCollect.invoke();
         if (require(currencySystem, "PickUpSystem: currencySystem")) {
             currencySystem->run_amount =
@@ -112,6 +112,37 @@ void PickUpSystem::onTriggerEnter(Collider& other) {
         }
     }
     if (other.compareTag("LunchBox")) enterLunchBox(other);
+}
+
+namespace {
+
+// The passenger figure (child 1) is hidden once its passenger has boarded; the lane content
+// shows it again when it places the point anew. A point without a figure counts as waiting.
+bool passengerWaiting(const Object& point) {
+    const Transform* figure = point.transform().child(1);
+    return !figure || figure->object().activeSelf();
+}
+
+}  // namespace
+
+// A point left but not yet hidden is the same visit when the car comes back into it: its hide
+// still comes 0.5 s after the exit, and it pays no second entry. Otherwise sliding out and back
+// in would pay the entry, and board a passenger, again and again. The prompt comes back only
+// while its passenger still waits.
+bool PickUpSystem::leftPending(const Object* point) const {
+    return point && std::any_of(leftPoints_.begin(), leftPoints_.end(),
+                                [point](const LeftPoint& l) { return l.point.get() == point; });
+}
+
+bool PickUpSystem::reenter(Object* point) {
+    if (!leftPending(point)) return false;
+    pickUpPoint = point;
+    used = !passengerWaiting(*point);
+    if (!used) {
+        showBrakeButton(true);
+        setPrompt("TAP!");
+    }
+    return true;
 }
 
 // Only a box taken while a claim is due pays: the daily reward stops being due once claimed, so
@@ -158,9 +189,13 @@ void PickUpSystem::onTriggerExit(Collider& other) {
         if (require(controller, "PickUpSystem: controller") && controller->isBraking)
             controller->BreakPadUp();
         // The point left is the one to hide: by the time the delay runs the car may be inside a
-        // newer point, which must stay.
-        leftPoints_.push_back({other.object().parent(), engine().time().time + kPointHideSeconds});
-        invoke("DeactivatePickUpPoint", kPointHideSeconds);
+        // newer point, which must stay. A point left again after coming back keeps the hide of
+        // its first exit.
+        Object* point = other.object().parent();
+        if (!leftPending(point)) {
+            leftPoints_.push_back({point, engine().time().time + kPointHideSeconds});
+            invoke("DeactivatePickUpPoint", kPointHideSeconds);
+        }
     }
     if (other.compareTag("Robot")) {
         Test_Robot* light = other.getComponent<Test_Robot>();

@@ -95,7 +95,9 @@ public:
     /// Delayed "Escaped": copsEscaped + 1 while the run goes on.
     void Escaped();
     /// Delayed "DeactivatePickUpPoint": hides each pick-up point left at least 0.5 s ago and not
-    /// yet hidden; never one the car entered since without leaving it.
+    /// yet hidden, also one the car has come back into since (a different point entered since
+    /// is never hidden by it). Coming back into a point before its hide is the same visit: no
+    /// second entry payment, and no second passenger once it has boarded one.
     void DeactivatePickUpPoint();
 
     /// `passengers`, `chase`, `escapes`, `green_lights`, `prompt` (the brake prompt while the
@@ -117,6 +119,10 @@ private:
     void showBrakeButton(bool shown);
     void setPrompt(const char* text);
     void enterLunchBox(Collider& other);
+    /// True when `point` was left and waits for its hide: takes it as the current point again.
+    bool reenter(Object* point);
+    /// `point` was left and its hide is pending.
+    bool leftPending(const Object* point) const;
     void exitRobot(Test_Robot& light);
     const char* lightAhead() const;
 

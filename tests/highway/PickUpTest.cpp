@@ -311,18 +311,61 @@ TEST(PickUpPoint, TheDelayedHideTakesThePointLeftNotTheOneEnteredSince) {
     EXPECT_FALSE(f.points[1]->activeSelf());
 }
 
-TEST(PickUpPoint, APointEnteredAgainBeforeItsHideStaysShown) {
-    PickUpFixture f;
-    f.enter(*f.points[0]);
-    f.moveTo({0, 0.5f, 25});  // left it
-    f.wait(0.2);
-    f.enter(*f.points[0]);  // back inside within the 0.5 s
-    f.wait(0.6);
-    EXPECT_TRUE(f.points[0]->activeSelf());
-    EXPECT_TRUE(f.shown());
-    f.driver->BreakPadDown();
-    f.frames(2);
-    EXPECT_EQ(f.pickUps->passengerCount, 1);
+// Sliding out of a point and back in, again and again, is one visit: the point goes 0.5 s after
+// the first exit, pays its entry once and boards at most one passenger; one not yet boarded can
+// still board on the way back in.
+TEST(PickUpPoint, LeavingAndReEnteringAPointIsOneVisit) {
+    for (bool boardFirst : {true, false}) {
+        SCOPED_TRACE(boardFirst ? "boarded before the first exit" : "boarded on the way back in");
+        PickUpFixture f;
+        Object& point = *f.points[0];
+        const Vec3 inside = point.transform().position();
+        const Vec3 beside = inside + Vec3{3, 0, 0};  // one lane over, out of the trigger
+        const int startXP = f.xp();
+        f.enter(point);
+        if (boardFirst) {
+            f.driver->BreakPadDown();
+            f.frames(2);
+            ASSERT_EQ(f.pickUps->passengerCount, 1);
+        }
+        // One frame (at least one physics step) at each place, to fit three passes in 0.5 s.
+        auto place = [&f](Vec3 p) {
+            f.car->transform().setPosition(p);
+            f.frames(1);
+        };
+        place(beside);
+        const double firstExit = f.engine.time().time;
+        for (int i = 0; i < 3; ++i) {
+            place(inside);
+            EXPECT_EQ(f.shown(), !boardFirst && i == 0) << "pass " << i;
+            f.driver->BreakPadDown();
+            f.frames(1);
+            place(beside);
+        }
+        ASSERT_LT(f.engine.time().time - firstExit, 0.45);
+        EXPECT_EQ(f.pickUps->passengerCount, 1);
+        EXPECT_EQ(f.pref("TotalPassengerCount"), 1);
+        EXPECT_EQ(f.coins->run_amount, 3 + 7) << "one entry, one passenger";
+        EXPECT_EQ(f.xp() - startXP, 5 + 10);
+        EXPECT_EQ(f.pref("MissionPassengers"), 1);
+        EXPECT_EQ(f.enteredPoint, 1);
+        EXPECT_FALSE(f.driver->isBraking);
+
+        while (f.engine.time().time < firstExit + 0.45) f.frames(1);
+        EXPECT_TRUE(point.activeSelf());
+        while (f.engine.time().time < firstExit + 0.52) f.frames(1);
+        EXPECT_FALSE(point.activeSelf()) << "gone 0.5 s after the first exit";
+        EXPECT_TRUE(f.points[1]->activeSelf());
+
+        // Placed again by the lane content (shown with its figure), it is a new visit.
+        point.setActive(true);
+        f.figures[0]->setActive(true);
+        f.enter(point);
+        EXPECT_EQ(f.enteredPoint, 2);
+        f.driver->BreakPadDown();
+        f.frames(2);
+        EXPECT_EQ(f.pickUps->passengerCount, 2);
+    }
 }
 
 // --- traffic lights --------------------------------------------------------------------------

@@ -78,7 +78,8 @@ TEST(PickUpAndPoliceScenario, BoardsAPassengerHoldsARedAndEscapesAChase) {
     EXPECT_EQ(run.err, "");
 
     const auto logs = run.records("log");
-    EXPECT_EQ(std::count(logs.begin(), logs.end(), "log\tPassenger Picked Up"), 1);
+    // One passenger in the first part, one in the last (however often the car comes back).
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "log\tPassenger Picked Up"), 2);
     const auto scores = run.records("score");
     EXPECT_NE(std::find(scores.begin(), scores.end(), "score\tleaderboard_passengers_collected\t0"),
               scores.end());
