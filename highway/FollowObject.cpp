@@ -1,6 +1,8 @@
 #include "highway/FollowObject.h"
 
+void FollowObject::onStart() { require(followme, "FollowObject: followme"); }
+
 void FollowObject::onUpdate() {
-    if (!require(followme, "FollowObject: followme")) return;
+    if (!followme) return;
     transform().setPosition(followme->transform().position());
 }

@@ -8,5 +8,6 @@ public:
     Handle<Object> followme;
 
 protected:
+    void onStart() override;  // checks followme once
     void onUpdate() override;
 };

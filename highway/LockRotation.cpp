@@ -25,8 +25,10 @@ void LockRotation::onDisable() {
     setMainFieldOfView(engine(), normalFieldOfView);
 }
 
+void LockRotation::onStart() { require(Player, "LockRotation: Player"); }
+
 void LockRotation::onUpdate() {
-    if (!require(Player, "LockRotation: Player")) return;
+    if (!Player) return;
     Vec3 p = Player->transform().position();
     transform().setPosition({p.x, p.y, p.z - trailDistance});
 }

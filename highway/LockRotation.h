@@ -23,6 +23,8 @@ protected:
     void onEnable() override;
     /// Stops the sound manager's effects and gives the camera its normal field of view.
     void onDisable() override;
+    /// Checks Player once.
+    void onStart() override;
     /// Puts the police car 2.5 units behind the player's car (same x and y).
     void onUpdate() override;
 };

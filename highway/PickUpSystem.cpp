@@ -67,6 +67,7 @@ void PickUpSystem::onStart() {
     passengerCount = 0;
     greenLightPassed = 0;
     controller = getComponent<TestCharacterController>();
+    require(controller, "PickUpSystem: controller");  // checked once here: onTriggerStay runs every step
     currencySystem = getComponent<CurrencySystem>();
     engine().gameServices().reportScore(leaderboard_passengers_collected, TotalPassengerCount);
 }
@@ -157,7 +158,7 @@ void PickUpSystem::enterLunchBox(Collider& other) {
 }
 
 void PickUpSystem::onTriggerStay(Collider& other) {
-    if (!require(controller, "PickUpSystem: controller")) return;
+    if (!controller) return;  // reported at the first frame
     if (controller->isBraking && other.compareTag("PickUpPoint") && !used) {
         AddPassenger();
         used = true;
@@ -165,7 +166,7 @@ void PickUpSystem::onTriggerStay(Collider& other) {
     }
     if (!other.compareTag("Robot")) return;
     Test_Robot* light = other.getComponent<Test_Robot>();
-    if (!require(light, "PickUpSystem: the Test_Robot of the light")) return;
+    if (!light) return;  // reported when the car entered it
     if (!light->RedLightON) setPrompt("GO!");
     if (!controller->isBraking && !light->RedLightON) showBrakeButton(false);
     if (controller->isBraking) {

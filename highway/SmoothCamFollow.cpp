@@ -16,14 +16,19 @@ Quat lookRotation(Vec3 dir) {
 }
 }  // namespace
 
+void SmoothCamFollow::onStart() {
+    require(cameraTarget, "SmoothCamFollow: cameraTarget");
+    require(lookTarget, "SmoothCamFollow: lookTarget");
+}
+
 void SmoothCamFollow::onLateUpdate() {
-    if (!require(cameraTarget, "SmoothCamFollow: cameraTarget")) return;
+    if (!cameraTarget) return;
     Vec3 current = transform().position();
     Vec3 goal = cameraTarget->transform().position() + dist;
     float t = mathf::clamp01(sSpeed * engine().time().deltaTime);
     transform().setPosition(current + (goal - current) * t);
 
-    if (!require(lookTarget, "SmoothCamFollow: lookTarget")) return;
+    if (!lookTarget) return;
     Vec3 dir = lookTarget->transform().position() - transform().position();
     // Looking at a point the camera sits on leaves the rotation as it was.
     if (dir.sqrLength() > 1e-12f) transform().setRotation(lookRotation(dir));

@@ -15,6 +15,8 @@ public:
     Handle<Object> lookTarget;
 
 protected:
+    /// Checks both targets once.
+    void onStart() override;
     /// Eases, then turns to look at lookTarget; after all updates of the frame.
     void onLateUpdate() override;
 };

@@ -19,6 +19,9 @@ void ShootingRangeShoot::onCreate() {
 }
 
 void ShootingRangeShoot::onStart() {
+    // Checked once here: the aim runs every physics step.
+    require(Tank, "ShootingRangeShoot: Tank");
+    require(Turret, "ShootingRangeShoot: Turret");
     if (!require(TaxiMaterial, "ShootingRangeShoot: TaxiMaterial")) return;
     Material* shared = TaxiMaterial->sharedMaterial();
     if (!require(shared, "ShootingRangeShoot: the shared material of TaxiMaterial")) return;
@@ -40,7 +43,7 @@ void ShootingRangeShoot::ShootBullet() {
 
 void ShootingRangeShoot::onFixedUpdate() {
     if (AimL || AimR) {
-        if (require(Tank, "ShootingRangeShoot: Tank")) {
+        if (Tank) {
             Transform& t = Tank->transform();
             if (AimL) {
                 const float y = t.eulerAngles().y;
@@ -53,7 +56,7 @@ void ShootingRangeShoot::onFixedUpdate() {
         }
     }
     if (!AimUP && !AimDOWN) return;
-    if (!require(Turret, "ShootingRangeShoot: Turret")) return;
+    if (!Turret) return;
     Transform& barrel = Turret->transform();
     auto logBodyPitch = [this] {
         if (Tank) engine().log(formatFloat(Tank->transform().eulerAngles().x));
