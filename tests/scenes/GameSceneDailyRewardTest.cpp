@@ -11,9 +11,12 @@
 #include "highway/GameEndSystem.h"
 #include "highway/NarritiveSystem.h"
 #include "highway/PickUpSystem.h"
+#include "highway/TestCharacterController.h"
 #include "highway/Test_LaneElements.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Pointer.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
@@ -160,6 +163,26 @@ TEST(GameSceneDailyReward, BackKeyQuitsOnlyOnAndroid) {
         EXPECT_EQ(run.out.find("\nquit\n") != std::string::npos, android) << platform;
         EXPECT_EQ(run.records("state").size(), android ? 0u : 1u)
             << platform << ": the driver stops after a quit";
+    }
+}
+
+// Kept as designed: the stored mode only colours the plates; play starts the highway run
+// whichever mode is chosen.
+TEST(GameSceneDailyReward, TheModeOnlyColoursThePlates) {
+    for (int openWorld : {1, 0}) {
+        Engine engine;
+        engine.store().setInt("NI_Welcome", 1);
+        engine.store().setInt("GameModeSelectOpenW", openWorld);
+        registerScenes(engine, GameConfig{});
+        ASSERT_TRUE(engine.loadScene("Game_Scene"));
+        engine.frame(kFrame);
+        Object* play = engine.find("play_button");
+        ASSERT_NE(play, nullptr);
+        ASSERT_TRUE(engine.input().pointer().press(*play));
+        for (int i = 0; i < 40; ++i) engine.frame(kFrame);
+        EXPECT_EQ(engine.scene().name(), "Game_Scene") << openWorld;
+        auto* driver = engine.find("PLAYER_VEHICLE")->getComponent<TestCharacterController>();
+        EXPECT_FALSE(driver->game_over) << openWorld << ": the run started";
     }
 }
 
