@@ -217,7 +217,9 @@ void SqliteStore::openAndCheck() {
 
     bool isEmpty = false;
     checkSchema(isEmpty);
-    if (!isEmpty) checkIntegrity();
+    // An empty database is checked too: a damaged header (a free-page list that points nowhere)
+    // would otherwise become a store that the first writes damage further.
+    checkIntegrity();
 
     exec("PRAGMA query_only = 0", "write to it");
     exec("PRAGMA journal_mode = WAL", "switch it to write-ahead logging");

@@ -370,6 +370,13 @@ TEST(SqliteStore, RefusesFilesThatAreNotStoresAndLeavesThemUntouched) {
                  true);
              ASSERT_GT(fs::file_size(p + "-wal"), 0u);
          }},
+        {"an empty database whose free-page list points nowhere",
+         [](const std::string& p) {
+             sql(p, "PRAGMA user_version = 1");
+             std::string bytes = readBytes(p);
+             bytes.replace(32, 4, "\xf2\xff\xff\xff");  // the first free page
+             writeBytes(p, bytes);
+         }},
         {"a prefs table of another shape",
          [](const std::string& p) { sql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
         {"a prefs table with a REAL ival",
