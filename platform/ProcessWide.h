@@ -6,7 +6,8 @@
 //                                   compares readings of one chain, so only their order matters.
 //   processWide::liveInstance<T>    the live instance of each single-instance service
 //                                   (SoundManager::Instance, PlayerLevelSystem::PLSinstance,
-//                                   MissionsSystem::MSinstance), claimed with claimLiveInstance
+//                                   MissionsSystem::MSinstance, the range's per-scene
+//                                   ArcadeCurrencyManager::ACMInstance), claimed with claimLiveInstance
 //                                   (platform/SingleInstance.h). A handle: an instance that went
 //                                   with its scene or its engine reads as absent.
 //   processWide::registered<T>      lists of live handles: the mission boards

@@ -1,16 +1,13 @@
 #include "range/ArcadeCurrencyManager.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "shell/SaturatingSum.h"
 #include "shell/SoundManager.h"
-
-Handle<ArcadeCurrencyManager> ArcadeCurrencyManager::ACMInstance;
 
 namespace {
 
@@ -29,11 +26,8 @@ void ArcadeCurrencyManager::onCreate() {
 void ArcadeCurrencyManager::onStart() {
     RefreshUIAmounts();
     HighScore = engine().store().getInt("ShootingHighScore");
-    if (ACMInstance && ACMInstance.get() != this) {
-        engine().destroy(object());
-        return;
-    }
-    ACMInstance = Handle<ArcadeCurrencyManager>(*this);
+    // Per scene: a range loaded again brings a new manager once the old one went with its scene.
+    claimLiveInstance(*this, /*keepAcrossLoads=*/false);
 }
 
 void ArcadeCurrencyManager::onUpdate() {

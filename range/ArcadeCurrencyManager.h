@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ProcessWide.h"
 
 class Text;
 
@@ -13,7 +14,8 @@ class ArcadeCurrencyManager : public Component {
 public:
     /// The range's live manager. Set at the manager's first frame, never cleared; one that went
     /// with an unloaded scene reads as absent.
-    static Handle<ArcadeCurrencyManager> ACMInstance;
+    static inline Handle<ArcadeCurrencyManager>& ACMInstance =
+        processWide::liveInstance<ArcadeCurrencyManager>;
 
     /// The coin balance, in decimal, on a label and its shadow copy.
     Handle<Text> Coins_Text, Coins_Shadow;
