@@ -21,9 +21,9 @@ TerminalAction simple(TerminalAction::Kind kind) { return {kind, Key::Left, 0, "
 
 namespace {
 // The run's own controls are pressed by their keys; a new screen never highlights them.
-bool runControl(const std::string& path) {
-    char key = TerminalLabels::key(path);
-    return key == 'h' || key == 'p';
+bool runControl(const std::string& path) { return TerminalLabels::role(path) == TerminalLabels::Role::InRun; }
+bool dialogControl(const std::string& path) {
+    return TerminalLabels::role(path) == TerminalLabels::Role::Dialog;
 }
 }  // namespace
 
@@ -31,9 +31,16 @@ void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
     std::vector<std::string> fresh;
     for (auto& b : buttons)
         if (std::find(lastButtons_.begin(), lastButtons_.end(), b) == lastButtons_.end()) fresh.push_back(b);
-    if (auto go = std::find_if(fresh.begin(), fresh.end(), TerminalLabels::goesOn); go != fresh.end())
+    // What the game opens by itself over a screen (the daily reward) leaves Play or Restart
+    // highlighted; a panel the player opened from another control takes the highlight.
+    // A dialog holds the game still until it is closed, so its close comes first of all.
+    const bool onGoesOn = TerminalLabels::goesOn(highlighted(buttons));
+    if (auto dialog = std::find_if(fresh.begin(), fresh.end(), dialogControl); dialog != fresh.end())
+        highlight_ = *dialog;
+    else if (auto go = std::find_if(fresh.begin(), fresh.end(), TerminalLabels::goesOn); go != fresh.end())
         highlight_ = *go;
-    else if (auto first = std::find_if_not(fresh.begin(), fresh.end(), runControl); first != fresh.end())
+    else if (auto first = std::find_if_not(fresh.begin(), fresh.end(), runControl);
+             first != fresh.end() && !onGoesOn)
         highlight_ = *first;
     lastButtons_ = buttons;
 }

@@ -69,9 +69,10 @@ public:
     std::vector<TerminalAction> map(const TerminalEvent& event, const Context& context);
 
     /// Follows the list of visible buttons as screens change: when buttons appear that weren't
-    /// there at the last call (a new screen or panel), the highlight moves to the one of them
-    /// that carries the game on (Play, Restart), else to the first of them that is not a control
-    /// of the run itself (Horn, Pause), else it stays.
+    /// there at the last call (a new screen, panel or dialog), the highlight moves to a dialog's
+    /// close among them; else to the one that carries the game on (Play, Restart); else, unless
+    /// it rests on such a control, to the first of them that is not a control of the run itself
+    /// (Horn, Pause); else it stays.
     void syncButtons(const std::vector<std::string>& buttons);
     /// The highlighted button's path: the one last moved to while it is visible, else the first
     /// visible one that carries the game on; "" when there is none (in a run, so that Enter never

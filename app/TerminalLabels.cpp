@@ -3,33 +3,35 @@
 namespace {
 // Keys the terminal gives to something else are left out: a and d swipe, q quits, p pauses.
 // A row's name is a button's whole name, or the operation of buttons named <Operation>_<Qualifier>.
+using Role = TerminalLabels::Role;
 constexpr TerminalLabels::Control kControls[] = {
-    {"play_button", "Play", '1', true},
-    {"restart_button", "Restart", '1', true},
-    {"Button_Play", "Play", '1', true},  // the garage's way back to the road
-    {"revived", "Revive", '2', false},
-    {"play_OpenWorld", "Open world", '3', false},
-    {"OpenWorld_button", "Open world", '3', false},
-    {"shop_button", "Garage", '4', false},
-    {"settings_button", "Settings", '5', false},
-    {"rank_button", "Ranks", '6', false},
-    {"ConnectToGameServices", "Sign in", '7', false},
-    {"toggleLevelUIDisplay", "Level", '8', false},
-    {"Button_OpenRank", "Rank list", '9', false},
-    {"toggleLevelUIDisplay_Close", "Close level", '0', false},
-    {"Button_ColoseRank", "Close rank list", '0', false},
-    {"CloseSettings", "Close settings", '0', false},
-    {"ToggleMusic", "Music on/off", 'm', false},
-    {"ToggleEffects", "Sounds on/off", 'e', false},
-    {"AdditinalAbility_Horn", "Horn", 'h', false},
-    {"AdditinalAbility_Gun", "Gun", 'h', false},
-    {"AdditinalAbility_Siren", "Siren", 'h', false},
-    {"TogglePause", "Pause", 'p', false},
-    {"SelectOpenWorld", "Mode: open world", 'o', false},
-    {"SelectInfiniteHighway", "Mode: highway", 'i', false},
-    {"RewardHomeScreenButton", "Daily reward", 'r', false},
-    {"GrantDailyCoinsReward", "Claim daily coins", 'c', false},
-    {"ToggleBrakeAndWheel", "Swap brake and wheel", 'w', false},
+    {"play_button", "Play", '1', Role::GoesOn},
+    {"restart_button", "Restart", '1', Role::GoesOn},
+    {"Button_Play", "Play", '1', Role::GoesOn},  // the garage's way back to the road
+    {"revived", "Revive", '2', Role::Menu},
+    {"play_OpenWorld", "Open world", '3', Role::Menu},
+    {"OpenWorld_button", "Open world", '3', Role::Menu},
+    {"shop_button", "Garage", '4', Role::Menu},
+    {"settings_button", "Settings", '5', Role::Menu},
+    {"rank_button", "Ranks", '6', Role::Menu},
+    {"ConnectToGameServices", "Sign in", '7', Role::Menu},
+    {"toggleLevelUIDisplay", "Level", '8', Role::Menu},
+    {"Button_OpenRank", "Rank list", '9', Role::Menu},
+    {"toggleLevelUIDisplay_Close", "Close level", '0', Role::Menu},
+    {"Button_ColoseRank", "Close rank list", '0', Role::Menu},
+    {"CloseSettings", "Close settings", '0', Role::Menu},
+    {"ToggleMusic", "Music on/off", 'm', Role::Menu},
+    {"ToggleEffects", "Sounds on/off", 'e', Role::Menu},
+    {"AdditinalAbility_Horn", "Horn", 'h', Role::InRun},
+    {"AdditinalAbility_Gun", "Gun", 'h', Role::InRun},
+    {"AdditinalAbility_Siren", "Siren", 'h', Role::InRun},
+    {"TogglePause", "Pause / resume", 'p', Role::InRun},
+    {"SelectOpenWorld", "Mode: open world", 'o', Role::Menu},
+    {"SelectInfiniteHighway", "Mode: highway", 'i', Role::Menu},
+    {"RewardHomeScreenButton", "Daily reward", 'r', Role::Menu},
+    {"GrantDailyCoinsReward", "Claim daily coins", 'c', Role::Menu},
+    {"ToggleBrakeAndWheel", "Swap brake and wheel", 'w', Role::Menu},
+    {"CloseInterface", "Close dialog", 'x', Role::Dialog},
 };
 
 struct TextLabel {
@@ -88,7 +90,7 @@ char TerminalLabels::key(const std::string& path) {
     return c ? c->key : 0;
 }
 
-bool TerminalLabels::goesOn(const std::string& path) {
+TerminalLabels::Role TerminalLabels::role(const std::string& path) {
     const Control* c = find(path);
-    return c && c->goesOn;
+    return c ? c->role : Role::Menu;
 }

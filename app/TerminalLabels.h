@@ -11,11 +11,18 @@
 /// are both 1). A control the table doesn't know shows by its object name, without a key.
 class TerminalLabels {
 public:
+    /// What a control is to the highlight (TerminalInput) and to the screen (TerminalView).
+    enum class Role {
+        Menu,    ///< a screen's or panel's control
+        GoesOn,  ///< carries the game on (Play, Restart): the default on a new screen
+        Dialog,  ///< closes a dialog that holds the game still: takes the highlight when it shows
+        InRun,   ///< the run's own (Horn, Pause): pressed by its key, never highlighted by itself
+    };
     struct Control {
         const char* name;   ///< the button object's name, as the scene names it
         const char* label;  ///< what the player reads
         char key;           ///< the key that presses it: '0'-'9' or a lower-case letter
-        bool goesOn;        ///< carries the game on (Play, Restart): the default on a new screen
+        Role role;
     };
 
     /// The row for a button by its object path (its last name is looked up); nullptr when the
@@ -28,8 +35,10 @@ public:
     /// What a text label shows, by its object path ("Run coins"), or its object name when the table
     /// doesn't know it.
     static std::string text(const std::string& path);
+    /// The control's role; Menu for a control the table doesn't know.
+    static Role role(const std::string& path);
     /// Whether the control carries the game on (Play, Restart).
-    static bool goesOn(const std::string& path);
+    static bool goesOn(const std::string& path) { return role(path) == Role::GoesOn; }
     /// The last name of an object path ("Canvas/HomeScreen/play_button" -> "play_button").
     static std::string lastName(const std::string& path);
 };

@@ -359,6 +359,45 @@ void drawBanner(Canvas2D& cv, const std::vector<std::string>& lines) {
     cv.put(row + 1 + int(lines.size()), 1, "+" + std::string(size_t(inner), '-') + "+", 'W');
 }
 
+// Words of `text` in lines of at most `width` characters; a longer word is cut.
+std::vector<std::string> wrap(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(line), line.clear();
+        line += (line.empty() ? "" : " ") + word.substr(0, width);
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\t')
+            flush();
+        else
+            word += c;
+    }
+    flush();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The texts of a dialog whose close control shows: what its panel (the control's parent) holds.
+std::vector<std::string> dialogTexts(const Object& close) {
+    std::vector<std::string> texts;
+    const Object* panel = close.parent();
+    if (!panel) return texts;
+    std::vector<const Object*> todo{panel};
+    while (!todo.empty()) {
+        const Object* o = todo.back();
+        todo.pop_back();
+        if (o == &close || !o->activeInHierarchy()) continue;
+        if (const Text* t = o->getComponent<Text>(); t && t->enabled() && !t->text.empty())
+            texts.push_back(t->text);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) todo.push_back(&(*it)->object());
+    }
+    return texts;
+}
+
 // The road's symbols, most needed first; as many as the width holds.
 void drawLegend(Canvas2D& cv, int row) {
     const Kind order[] = {Kind::Obstruction, Kind::Traffic, Kind::Coin,    Kind::PickUp,
@@ -445,9 +484,10 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
         head.push_back({"BRAKE: Space  " + promptText, 'W'});
 
     // Listed in the order of their keys (digits, then letters, then those without one), so a
-    // control keeps its place as well as its key when a panel opens.
+    // control keeps its place as well as its key when a panel opens; a dialog's close first.
     std::vector<std::string> shown = TerminalView::visibleButtons(engine);
     auto rank = [](const std::string& b) {
+        if (TerminalLabels::role(b) == TerminalLabels::Role::Dialog) return 0;  // what holds the game up
         char k = TerminalLabels::key(b);
         return k == 0 ? 300 : k == '0' ? 100 : k <= '9' ? int(k) : 200 + k;
     };
@@ -570,7 +610,26 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
     // The home screen holds the car too, so it is asked first; without a run end in the scene,
     // the car's stop flag is what ends the run.
     TerminalRunSummary run = f.runEnd ? *f.runEnd : TerminalRunSummary::read(engine);
-    if (f.paused) {
+    const Object* dialog = nullptr;
+    for (const std::string& b : visibleButtons(engine))
+        if (TerminalLabels::role(b) == TerminalLabels::Role::Dialog) {
+            dialog = engine.find(b);
+            break;
+        }
+    if (dialog) {
+        // A dialog holds the game still until it is closed: its words go over the road.
+        const size_t inner = size_t(roadWidth(f.width) - 4);
+        std::vector<std::string> lines;
+        for (const std::string& t : dialogTexts(*dialog))
+            for (auto& l : wrap(t, inner)) lines.push_back(l);
+        const size_t most = size_t(std::max(1, f.height / 2 - 2));
+        if (lines.size() > most) lines.resize(most);
+        const std::string close = TerminalLabels::label(dialog->path());
+        lines.push_back(f.highlighted == dialog->path()
+                            ? "Enter: " + close
+                            : std::string(1, TerminalLabels::key(dialog->path())) + ": " + close);
+        drawBanner(cv, lines);
+    } else if (f.paused) {
         drawBanner(cv, {"PAUSED", "P or Esc resumes"});
     } else if (field(state, "home") == "true") {
         drawBanner(cv, {"TAXI", hint});

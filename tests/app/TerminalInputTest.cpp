@@ -81,7 +81,24 @@ TEST(TerminalInput, EachScreenHighlightsWhatCarriesTheGameOn) {
     input.syncButtons(kHome);
     EXPECT_EQ(input.highlighted(kHome), "Canvas/HomeScreen/play_button") << "not the level panel's toggle";
 
-    // A panel opens: its close takes the highlight, and every key keeps its control.
+    // The game opens its daily reward over the home screen: Play keeps the highlight.
+    std::vector<std::string> reward = kHome;
+    reward.push_back("Canvas/Rewards/GrantDailyCoinsReward_0");
+    input.syncButtons(reward);
+    EXPECT_EQ(input.highlighted(reward), "Canvas/HomeScreen/play_button");
+    // A dialog holds the game still: its close takes the highlight even from Play, and Play has
+    // it back once the dialog is closed.
+    std::vector<std::string> dialog = reward;
+    dialog.push_back("Canvas/NarritiveInterface/CloseInterface");
+    input.syncButtons(dialog);
+    EXPECT_EQ(input.highlighted(dialog), "Canvas/NarritiveInterface/CloseInterface");
+    input.syncButtons(kHome);
+    EXPECT_EQ(input.highlighted(kHome), "Canvas/HomeScreen/play_button");
+
+    // The player opens the level panel (8): its close takes the highlight, and every key keeps
+    // its control.
+    TerminalInput::Context home{kHome, false};
+    EXPECT_EQ(input.map(TerminalEvent::character('8'), home), std::vector<TerminalAction>{pressOf(kHome[1])});
     std::vector<std::string> panel = kHome;
     panel.insert(panel.begin() + 2, "MainCNV/LevelUIManager/LevelUIDisplay/toggleLevelUIDisplay_Close");
     input.syncButtons(panel);

@@ -314,6 +314,30 @@ TEST(TerminalView, TheEndOfARunShowsItsBox) {
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "RUN OVER"));
 }
 
+TEST(TerminalView, ADialogShowsItsWordsOverTheRoad) {
+    ViewFixture f;
+    f.engine.createObject("GameEnd").addComponent<RunFlags>().home = true;
+    Object& canvas = f.engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    Object& panel = f.engine.createObject("NarritiveInterface", &canvas);
+    f.engine.createObject("DialougeText", &panel).addComponent<Text>().text =
+        "Welcome to the rank! Swipe to change lanes, brake at the waiting passengers.";
+    f.engine.createObject("CloseInterface", &panel).addComponent<Button>();
+    TerminalView::Frame frame;
+    frame.highlighted = "Canvas/NarritiveInterface/CloseInterface";
+    TerminalScreen s = f.draw(frame);
+    // Wrapped into the box over the road (27 characters inside), before the home screen's box.
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "||Welcome to the rank! Swipe |"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Enter: Close dialog"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "TAXI "));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "> x Close dialog"));
+
+    panel.setActive(false);
+    s = f.draw();
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "Welcome"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "TAXI "));
+}
+
 TEST(TerminalView, TheRoadShowsEnoughAheadAndItsLegend) {
     // 1.5 s ahead at 40 units a second, at every height, with the taxi one row above the road's
     // last row.
