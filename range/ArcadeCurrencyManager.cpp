@@ -75,17 +75,21 @@ void ArcadeCurrencyManager::PlayCoinCollectSound() {
     sound->_effectsSource->playOneShot(CoinsCollectClip);
 }
 
-void ArcadeCurrencyManager::leaveFor(int buildIndex, const char* name) {
+// Each exit first sets the global time scale back to 1: the range may be left while frozen.
+void ArcadeCurrencyManager::LoadShop() {
     engine().setTimeScale(1);
-    if (name)
-        engine().loadScene(name);
-    else
-        engine().loadScene(buildIndex);
+    engine().loadScene("Shop_Scene");
 }
 
-void ArcadeCurrencyManager::LoadShop() { leaveFor(-1, "Shop_Scene"); }
-void ArcadeCurrencyManager::LoadMain() { leaveFor(0, nullptr); }
-void ArcadeCurrencyManager::ReloadThis() { leaveFor(-1, "ShootingRange"); }
+void ArcadeCurrencyManager::LoadMain() {
+    engine().setTimeScale(1);
+    engine().loadScene(0);
+}
+
+void ArcadeCurrencyManager::ReloadThis() {
+    engine().setTimeScale(1);
+    engine().loadScene("ShootingRange");
+}
 
 void ArcadeCurrencyManager::writeState(StateWriter& out) const {
     if (ACMInstance.get() != this) return;

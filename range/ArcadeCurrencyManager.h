@@ -63,7 +63,6 @@ protected:
 private:
     void RefreshUIAmounts();
     void ShootingTimeEnded();
-    void leaveFor(int buildIndex, const char* name);
 
     int coins = 0;
     int Score = 0;
