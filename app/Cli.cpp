@@ -178,12 +178,11 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     Engine engine(std::move(store), play ? &terminal.sink() : &driver.sink());
     driver.attach(engine);
     for (const std::string& notice : engine.store().notices()) engine.log(notice);
-    if (!engine.gameServices().setSignInOutcome(o.signin)) {
+    if (!GameServices::parseSignInStatus(o.signin)) {
         err << "taxi: --signin takes ok or a status (Success, InternalError, Canceled), not "
             << Records::printable(o.signin) << std::endl;
         return kExitUsage;
     }
-    engine.device().setPlatformName(o.platform);
     GameConfig config;
     config.signinOutcome = o.signin;
     config.platformName = o.platform;

@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/GameServices.h"
 #include "scenes/GameScene.h"
 #include "scenes/LaunchScene.h"
 #include "scenes/OpenWorldScene.h"
@@ -8,6 +10,8 @@
 #include "scenes/ShopScene.h"
 
 void registerScenes(Engine& engine, const GameConfig& config) {
+    engine.gameServices().setSignInOutcome(config.signinOutcome);
+    engine.device().setPlatformName(config.platformName);
     engine.addScene("Launch", [config](Engine& e) { buildLaunchScene(e, config); });
     engine.addScene("Game_Scene", [config](Engine& e) { buildGameScene(e, config); });
     engine.addScene("OpenWorldTest", [config](Engine& e) { buildOpenWorldScene(e, config); });
