@@ -10,8 +10,8 @@
 #include "scenes/ShopScene.h"
 
 void registerScenes(Engine& engine, const GameConfig& config) {
-    engine.gameServices().setSignInOutcome(config.signinOutcome);
-    engine.device().setPlatformName(config.platformName);
+    if (config.signinOutcome) engine.gameServices().setSignInOutcome(*config.signinOutcome);
+    if (config.platformName) engine.device().setPlatformName(*config.platformName);
     engine.addScene("Launch", [config](Engine& e) { buildLaunchScene(e, config); });
     engine.addScene("Game_Scene", [config](Engine& e) { buildGameScene(e, config); });
     engine.addScene("OpenWorldTest", [config](Engine& e) { buildOpenWorldScene(e, config); });

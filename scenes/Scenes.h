@@ -1,16 +1,18 @@
 #pragma once
+#include <optional>
 #include <string>
 
 class Engine;
 
-/// What the command line settles for the game's outside services; registerScenes applies it to
-/// the engine's services, once for the whole session.
+/// What the command line settles for the game's outside services; registerScenes applies what
+/// is set to the engine's services, once for the whole session. Left unset, a service keeps what
+/// it has (its default: sign-in succeeds, platform "Android"; or what a test set).
 struct GameConfig {
     /// Outcome of the game-services sign-in: "ok" or a status name (GameServices::parseSignInStatus;
-    /// the command line checks it first, and text that is no status leaves the outcome as it is).
-    std::string signinOutcome = "ok";
+    /// the command line checks it first; text that is no status leaves the outcome as it is).
+    std::optional<std::string> signinOutcome;
     /// The device platform name.
-    std::string platformName = "Android";
+    std::optional<std::string> platformName;
 };
 
 /// Applies `config` to the engine's game services and device, and fills the engine's build list:

@@ -25,6 +25,7 @@
 #include "scenes/SharedServices.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
+#include "support/State.h"
 
 namespace {
 
@@ -178,13 +179,7 @@ struct AbilityFixture {
         return false;
     }
     int effectsPlaying() const { return SoundManager::Instance->_effectsSource->oneShotsPlaying(); }
-    std::string state(const std::string& field) const {
-        StateWriter w;
-        ability->writeState(w);
-        for (auto& [k, v] : w.fields())
-            if (k == field) return v;
-        return "?";
-    }
+    std::string state(const std::string& field) const { return stateField(stateOf(*ability), field); }
 };
 
 using Lines = std::vector<std::string>;

@@ -27,6 +27,7 @@
 #include "scenes/SharedServices.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
+#include "support/State.h"
 
 namespace {
 
@@ -193,13 +194,7 @@ struct PickUpFixture {
         for (auto& l : logLines()) n += l == line;
         return n;
     }
-    std::string state(const std::string& field) const {
-        StateWriter w;
-        pickUps->writeState(w);
-        for (auto& [k, v] : w.fields())
-            if (k == field) return v;
-        return "?";
-    }
+    std::string state(const std::string& field) const { return stateField(stateOf(*pickUps), field); }
 };
 
 // --- pick-up points -------------------------------------------------------------------------

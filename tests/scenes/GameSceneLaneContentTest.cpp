@@ -19,6 +19,7 @@
 #include "scenes/GameSceneRoad.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
+#include "support/State.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -56,14 +57,7 @@ struct Highway {
         EXPECT_FALSE(driver().game_over);
         engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
     }
-    std::string state(const std::string& field) {
-        StateWriter w;
-        for (auto& o : engine.objects())
-            for (auto& c : o->components()) c->writeState(w);
-        for (auto& [k, v] : w.fields())
-            if (k == field) return v;
-        return "absent";
-    }
+    std::string state(const std::string& field) { return stateField(stateOf(engine), field); }
 };
 
 const char* tagOf(LaneObstacleKind kind) {

@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/State.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -60,12 +61,7 @@ struct GameScene {
         if (throughObstructions)
             engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
     }
-    std::map<std::string, std::string> state() {
-        StateWriter w;
-        for (auto& o : engine.objects())
-            for (auto& c : o->components()) c->writeState(w);
-        return {w.fields().begin(), w.fields().end()};
-    }
+    StateFields state() { return stateOf(engine); }
 };
 
 TEST(GameSceneRoad, CarRoadAndControlsAsTheGameNeedsThem) {

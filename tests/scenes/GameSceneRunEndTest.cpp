@@ -18,6 +18,7 @@
 #include "platform/Pointer.h"
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
+#include "support/State.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -46,12 +47,7 @@ struct Highway {
         frames(1);
     }
     GameEndSystem& end() { return *object("PLAYER_VEHICLE").getComponent<GameEndSystem>(); }
-    std::map<std::string, std::string> state() {
-        StateWriter w;
-        for (auto& o : engine.objects())
-            for (auto& c : o->components()) c->writeState(w);
-        return {w.fields().begin(), w.fields().end()};
-    }
+    StateFields state() { return stateOf(engine); }
 };
 
 TEST(GameSceneRunEnd, EveryControlCallsTheOperationItIsNamedAfter) {

@@ -27,6 +27,7 @@
 #include "scenes/Scenes.h"
 #include "shell/Car_Settings_Updater.h"
 #include "support/RunTaxi.h"
+#include "support/State.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -77,12 +78,7 @@ struct OpenedOn {
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->frame(kFrame);
     }
-    std::map<std::string, std::string> state() const {
-        StateWriter w;
-        for (auto& o : engine->objects())
-            for (auto& c : o->components()) c->writeState(w);
-        return {w.fields().begin(), w.fields().end()};
-    }
+    StateFields state() const { return stateOf(*engine); }
     std::string text(const std::string& path) const {
         Object* o = engine->find(path, true);
         Text* t = o ? o->getComponent<Text>() : nullptr;

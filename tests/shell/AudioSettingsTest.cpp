@@ -16,6 +16,7 @@
 #include "shell/MusicControlls.h"
 #include "shell/SoundManager.h"
 #include "shell/ToggleEffectsAudio.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -85,28 +86,21 @@ struct SettingsScene {
 // Launches of the game on one store file: each launch is a new engine on the reopened file.
 class Launches {
 public:
-    Launches() {
-        std::string pattern = (fs::temp_directory_path() / "taxi-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
-    }
     ~Launches() {
         scene_.reset();
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        engine_.reset();  // closed before the folder goes
     }
     SettingsScene& launch() {
         scene_.reset();
         engine_.reset();  // the earlier process has ended before the next one opens the file
-        engine_ = std::make_unique<Engine>(Store::open((dir_ / "prefs.db").string()));
+        engine_ = std::make_unique<Engine>(Store::open(dir_.file("prefs.db")));
         scene_ = std::make_unique<SettingsScene>(*engine_);
         scene_->frames();
         return *scene_;
     }
 
 private:
-    fs::path dir_;
+    TempDir dir_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SettingsScene> scene_;
 };

@@ -13,6 +13,7 @@
 #include "platform/RenderState.h"
 #include "platform/Renderer.h"
 #include "shell/Car_Settings_Updater.h"
+#include "support/State.h"
 
 namespace {
 
@@ -138,11 +139,7 @@ struct CarFixture {
         }
         return out;
     }
-    std::map<std::string, std::string> state() const {
-        StateWriter w;
-        look->writeState(w);
-        return {w.fields().begin(), w.fields().end()};
-    }
+    StateFields state() const { return stateOf(*look); }
 };
 
 // Euler angles compared as rotations, so 360 and 0 read the same.

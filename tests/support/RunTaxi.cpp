@@ -115,14 +115,3 @@ TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input,
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
 }
-
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "taxi-test-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path = tmpl;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"  // the store folder most runs take
+
 struct TaxiRun {
     int exitCode = -1;
     std::string out;
@@ -21,11 +23,3 @@ TaxiRun runTaxi(const std::vector<std::string>& args, const std::string& input =
 /// errno EPIPE, as any other write error. Use it for every pipe that feeds a child process,
 /// which may exit before it reads.
 long writeToPipe(int fd, const char* data, size_t size);
-
-/// A fresh temporary directory, removed when the object goes.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    std::string path;
-    std::string file(const std::string& name) const { return path + "/" + name; }
-};
