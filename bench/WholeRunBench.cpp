@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +129,7 @@ public:
         const bool drivingBefore = !driver_->game_over;
         const float zBefore = driver_->transform().position().z;
         const Object* frontBefore = road_->roads.empty() ? nullptr : road_->roads.back().get();
+        const int openLaneBefore = road_->clearLane;  // what the next refill keeps open
         const uint64_t writesBefore = engine_.store().writeCount();
         const uint64_t recordsBefore = sink_.records;
         const size_t objectsBefore = engine_.objects().size();
@@ -152,7 +153,10 @@ public:
             kind |= Spawned;
         if (sink_.records != recordsBefore) kind |= Recorded;
         if (!drivingBefore || driver_->game_over) kind |= Stopped;
-        if (!road_->roads.empty() && road_->roads.back().get() != frontBefore) kind |= Refill;
+        if (!road_->roads.empty() && road_->roads.back().get() != frontBefore) {
+            kind |= Refill;
+            openLanes_[road_->roads.back().get()] = openLaneBefore;
+        }
         if (!(kind & Fed) && driver_->transform().position().z < zBefore - 1) kind |= OriginShift;
         r.kind = kind;
         if (sink_.errors && !errorSeen_) {
@@ -263,9 +267,8 @@ private:
             Object* segment = h.get();
             if (!segment) continue;
             if (segment->transform().position().z + kObstacleBandEnd < rear) continue;
-            auto* lanes = segment->getComponent<Test_LaneElements>();
-            int open = lanes ? lanes->lastOpenlane : -1;
-            return open < 0 ? 2 : open;  // a segment not yet refilled keeps lane 2 open
+            auto open = openLanes_.find(segment);
+            return open == openLanes_.end() ? 2 : open->second;  // not yet refilled: lane 2 open
         }
         return driver_->MoveFromLane;
     }
@@ -282,6 +285,7 @@ private:
     bool restartQueued_ = false;
     bool errorSeen_ = false;
     std::vector<Handle<Object>> obstacles_;
+    std::map<const Object*, int> openLanes_;  // the open lane of each segment's last refill
     int swipeFrames_ = 0;
     int frames_ = 0;
     int runsStarted_ = 0;

@@ -1,6 +1,9 @@
 #include "highway/Test_LaneElements.h"
 
+#include "highway/AbilitySystem.h"
+#include "highway/BasicDailyReward.h"
 #include "highway/TestCharacterController.h"
+#include "highway/Test_HighScore.h"
 #include "platform/Engine.h"
 #include "shell/CarAbility.h"
 
@@ -30,19 +33,28 @@ bool isEdgeLane(int lane, size_t laneCount) { return lane == 0 || lane == int(la
 
 }  // namespace
 
-float Test_LaneElements::draw() { return randomValue ? randomValue() : engine().random().value(); }
+float Test_LaneElements::draw() { return engine().random().value(); }
 
 float Test_LaneElements::draw(float min, float max) { return min + (max - min) * draw(); }
 
 void Test_LaneElements::onStart() {
     ScoreThresholdStatic = ScoreThreshold;
 
+    // Each collaborator is named once here where this segment needs it; later uses only test it.
+    const std::string who = "Test_LaneElements on " + name() + ": ";
     Object* player = engine().findWithTag("Player");
-    controller = player ? player->getComponent<TestCharacterController>() : nullptr;
-    require(controller,
-            "Test_LaneElements on " + name() + ": the TestCharacterController of the \"Player\" car");
-
-    CanCollectLunchbox = canClaimReward ? canClaimReward() : false;
+    if (require(player, who + "the object tagged \"Player\"")) {
+        controller = player->getComponent<TestCharacterController>();
+        AS = player->getComponent<AbilitySystem>();
+        THS = player->getComponent<Test_HighScore>();
+        require(controller, who + "the TestCharacterController of the \"Player\" car");
+        if (AbilityEnabled) require(AS, who + "the AbilitySystem of the \"Player\" car");
+        if (!SceneryTemplates.empty()) require(THS, who + "the Test_HighScore of the \"Player\" car");
+    }
+    Object* rewardCheck = engine().findWithTag("RewardCheck");
+    BDR = rewardCheck ? rewardCheck->getComponent<BasicDailyReward>() : nullptr;
+    if (LuncboxEnabled) require(BDR, who + "the BasicDailyReward of the object tagged \"RewardCheck\"");
+    CanCollectLunchbox = BDR && BDR->CanClaimReward();
 
     show(RobotComponent, false);
 
@@ -75,10 +87,8 @@ void Test_LaneElements::onStart() {
 }
 
 void Test_LaneElements::OnTranslatePosition(int Openlane) {
-    ++translateCalls;
-    lastOpenlane = Openlane;
     DestroyLast();
-    if (LuncboxEnabled) CanCollectLunchbox = canClaimReward ? canClaimReward() : false;
+    if (LuncboxEnabled) CanCollectLunchbox = BDR && BDR->CanClaimReward();
     // The light's roll ignores the lane content: a light and a pick-up point can come together.
     if (RobotEnabled && draw() > RobotSpawnChance) show(RobotComponent, true);
     swapScenery();
@@ -86,7 +96,7 @@ void Test_LaneElements::OnTranslatePosition(int Openlane) {
 }
 
 void Test_LaneElements::swapScenery() {
-    int s = scoreInt ? scoreInt() : 0;
+    int s = THS ? THS->scoreInt : 0;
     if (s < kSceneryRestartScore) ScoreThreshold = ScoreThresholdStatic;
     if (s <= ScoreThreshold || SceneryTemplates.empty() || !SceneryParentObject) return;
 
@@ -104,7 +114,6 @@ void Test_LaneElements::swapScenery() {
 }
 
 void Test_LaneElements::DestroyLast() {
-    ++destroyLastCalls;
     for (auto& obstacle : SpawnedObsticles) show(obstacle, false);
     show(spawnedpassengerpickup, false);
     if (AbilityEnabled) show(abilityObject, false);
@@ -136,8 +145,7 @@ void Test_LaneElements::fillLane(int lane, int Openlane) {
 
 void Test_LaneElements::fillOpenMiddleLane(const Vec3& at) {
     // Each test draws first, so the draws don't depend on who is present.
-    if (draw() > AbilitySpawnChance && canSpawnPickup && canSpawnPickup() && AbilityEnabled &&
-        abilityObject) {
+    if (draw() > AbilitySpawnChance && AS && AS->CanSpawnPickup && AbilityEnabled && abilityObject) {
         placeAndShow(*abilityObject, at);
     } else if (draw() > LunchboxSpawnChance && CanCollectLunchbox && ObjectCoolerbox) {
         placeAndShow(*ObjectCoolerbox, at);

@@ -1,12 +1,14 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
 
+class AbilitySystem;
+class BasicDailyReward;
 class TestCharacterController;
+class Test_HighScore;
 
 /// The content of one road segment, on the segment: one obstacle per lane, a coin row, a
 /// pick-up point, an ability pickup with four looks, a cooler box, a traffic light and a
@@ -44,13 +46,14 @@ public:
     float RobotSpawnChance = 0.8f;
     float AbilitySpawnChance = 0.8f;
 
-    /// Stand-ins for the collaborators other subsystems bring, set by the scene builder; an
-    /// empty one reads as absent. `canSpawnPickup`: the car's AbilitySystem.CanSpawnPickup
-    /// (absent: false, no ability pickup). `scoreInt`: the car's Test_HighScore.scoreInt (absent:
-    /// 0). `canClaimReward`: the daily reward's CanClaimReward() (absent: false, no cooler box).
-    std::function<bool()> canSpawnPickup;
-    std::function<int()> scoreInt;
-    std::function<bool()> canClaimReward;
+    /// Taken at the first frame: the car's AbilitySystem and Test_HighScore (on the object tagged
+    /// "Player") and the BasicDailyReward of the object tagged "RewardCheck". Each is named once
+    /// at the first frame when missing where this segment needs it, and then reads as absent:
+    /// no ability pickup (AS, segments with AbilityEnabled), score 0 (THS, segments with
+    /// scenery), no cooler box (BDR, segments with LuncboxEnabled).
+    Handle<AbilitySystem> AS;
+    Handle<Test_HighScore> THS;
+    Handle<BasicDailyReward> BDR;
 
     /// The four looks of the ability pickup (scene); one is switched on at the first frame.
     Handle<Object> AbilityObjectSpeedBoost;
@@ -70,25 +73,16 @@ public:
     /// The template the next swap uses.
     int SceneryTemplateIndex = 0;
 
-    /// Where the refill's draws come from: values in [0, 1]. Empty (the default): the engine's
-    /// seedable random source. Tests script it to pin each draw.
-    std::function<float()> randomValue;
-
-    /// Refills and clears so far, and the open lane of the last refill (-1 before any); read by
-    /// tests and diagnostics.
-    int translateCalls = 0;
-    int destroyLastCalls = 0;
-    int lastOpenlane = -1;
-
     /// Clears the segment, refreshes the cooler-box answer, may show the light (chance 20 % when
     /// RobotEnabled), may swap the scenery, then starts GenerateLaneContent with `Openlane` (0 to
     /// 4) kept open; lane 0 is filled at once, the others one per frame. Called by
-    /// RoadSpawner::MoveRoad right after the segment moved to the front.
-    void OnTranslatePosition(int Openlane);
+    /// RoadSpawner::MoveRoad right after the segment moved to the front. Virtual, as DestroyLast,
+    /// so a test can watch the road's calls.
+    virtual void OnTranslatePosition(int Openlane);
     /// Hides every obstacle, the pick-up point, the ability pickup, the light and the cooler box.
     /// The coin row stays as it is. Called by each refill and by RoadSpawner::ClearRoads; it does
     /// not stop a lane filling that is still running.
-    void DestroyLast();
+    virtual void DestroyLast();
     /// The routine that fills lane 0, 1, ... of Lanes, one lane per frame. An edge open lane gets
     /// the pick-up point and hides the coin row (a segment without a pick-up point fills it as a
     /// middle lane); a middle open lane gets the ability pickup, else the cooler box, else the
@@ -98,13 +92,15 @@ public:
     Routine GenerateLaneContent(int Openlane);
 
 protected:
-    /// Preparation: ScoreThresholdStatic, the car's driver, the first cooler-box answer, the
+    /// Preparation: ScoreThresholdStatic, the collaborators, the first cooler-box answer, the
     /// light hidden, content the segment may never show destroyed, the ability look for the
     /// stored "ActiveCar".
     void onStart() override;
+    /// One draw in [0, 1] for the refill, from the engine's seedable random source; a test may
+    /// script the draws.
+    virtual float draw();
 
 private:
-    float draw();
     float draw(float min, float max);
     void fillLane(int lane, int Openlane);
     void fillOpenMiddleLane(const Vec3& at);

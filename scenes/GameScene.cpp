@@ -32,18 +32,12 @@ void buildGameScene(Engine& engine, const GameConfig&) {
     buildCarLook(engine, road);
     LevelUIManager& levelPanel = buildLevelPanel(engine, shared);
     GameSceneScores scores = buildScores(engine, road, shared);
-    // The scenery swap follows the run's distance score.
-    if (Handle<Test_HighScore> score{scores.score}; score) {
-        LaneContentSources sources;
-        sources.scoreInt = [score] { return score ? score->scoreInt : 0; };
-        wireLaneContentSources(lanes, sources);
-    }
     GameSceneAbilities abilities = buildGameSceneAbilities(engine, road, lanes, pickUps);
     GameSceneRunEnd runEnd = buildGameSceneRunEnd(engine, road, pickUps, scores, abilities, levelPanel);
     buildGameSceneBrakes(engine, road, runEnd);
     // On the run end's home screen and controls; the dialogs last, over everything else.
     GameSceneModeChoice modeChoice = buildGameSceneModeChoice(engine, runEnd);
     buildGameScenePause(engine, road, runEnd);
-    buildGameSceneDailyReward(engine, road, lanes, pickUps, coins, runEnd);
+    buildGameSceneDailyReward(engine, road, pickUps, coins, runEnd);
     buildGameSceneDialogs(engine, road, pickUps, runEnd, modeChoice);
 }

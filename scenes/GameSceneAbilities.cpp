@@ -97,11 +97,6 @@ GameSceneAbilities buildGameSceneAbilities(Engine& engine, const GameSceneRoad& 
         }
 
         if (pickUps.pickUps) linkPickUps(*pickUps.pickUps, ability);
-
-        Handle<AbilitySystem> source(ability);
-        LaneContentSources sources;
-        sources.canSpawnPickup = [source] { return source && source->CanSpawnPickup; };
-        wireLaneContentSources(lanes, sources);
     });
     return out;
 }

@@ -81,7 +81,6 @@ void setPaints(BasicDailyReward& reward) {
 }  // namespace
 
 GameSceneDailyReward buildGameSceneDailyReward(Engine& engine, const GameSceneRoad& road,
-                                               const GameSceneLaneContent& lanes,
                                                const GameScenePickUps& pickUps, CurrencySystem* coins,
                                                const GameSceneRunEnd& runEnd) {
     GameSceneDailyReward out;
@@ -100,9 +99,6 @@ GameSceneDailyReward buildGameSceneDailyReward(Engine& engine, const GameSceneRo
         buildUnlockScreen(engine, reward, road.canvas, out);
 
         const Handle<BasicDailyReward> h(reward);
-        LaneContentSources sources;
-        sources.canClaimReward = [h] { return h && h->CanClaimReward(); };
-        wireLaneContentSources(lanes, sources);
         if (require(engine, pickUps.pickUps, "buildGameSceneDailyReward: the pick-ups")) {
             pickUps.pickUps->lunchboxClaimDue = [h] { return h && h->CanClaimReward(); };
             pickUps.pickUps->ButtonClaimReward = [h] {

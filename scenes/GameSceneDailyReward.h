@@ -25,9 +25,9 @@ struct GameSceneDailyReward {
 ///   UnlockScreen          hidden: "ButtonOpenLunchbox", and "RewardScreen" (hidden) with
 ///                         "CoinRewardAmountText", "CoinRewardIcon", "PaintRewardIcon" holding
 ///                         "PaintRewardImage", and "ButtonClaimRewards"
-/// The opening animation is the template "LunchBoxAnim". The lane content asks CanClaimReward
-/// before placing the cooler box; the pick-ups claim a box only while it says a claim is due.
+/// The opening animation is the template "LunchBoxAnim". The lane content finds it by its tag and
+/// asks CanClaimReward before placing the cooler box; the pick-ups claim a box only while it says a claim is
+/// due.
 GameSceneDailyReward buildGameSceneDailyReward(Engine& engine, const GameSceneRoad& road,
-                                               const GameSceneLaneContent& lanes,
                                                const GameScenePickUps& pickUps, CurrencySystem* coins,
                                                const GameSceneRunEnd& runEnd);

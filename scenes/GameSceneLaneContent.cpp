@@ -215,12 +215,3 @@ GameSceneLaneContent buildGameSceneLaneContent(Engine& engine, const GameSceneRo
     });
     return out;
 }
-
-void wireLaneContentSources(const GameSceneLaneContent& content, const LaneContentSources& sources) {
-    for (const GameSceneLaneContent::Segment& segment : content.segments) {
-        Test_LaneElements* lanes = segment.lanes;
-        if (sources.canSpawnPickup) lanes->canSpawnPickup = sources.canSpawnPickup;
-        if (sources.scoreInt) lanes->scoreInt = sources.scoreInt;
-        if (sources.canClaimReward) lanes->canClaimReward = sources.canClaimReward;
-    }
-}

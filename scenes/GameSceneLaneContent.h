@@ -51,14 +51,6 @@ enum class LaneObstacleKind { Barrier, TrafficCar, Pothole };
 /// segment, a pothole on odd segments, barriers elsewhere.
 LaneObstacleKind laneObstacleKind(int segment, int lane);
 
-/// Collaborators the lane content reads that other highway subsystems bring. Each source that is
-/// left empty reads as absent: no ability pickup, score 0, no cooler box.
-struct LaneContentSources {
-    std::function<bool()> canSpawnPickup;  // the car's AbilitySystem.CanSpawnPickup
-    std::function<int()> scoreInt;         // the car's Test_HighScore.scoreInt
-    std::function<bool()> canClaimReward;  // the daily reward's CanClaimReward()
-};
-
 /// What the lane-content builder made, for the builders that dress it. Valid while the scene is
 /// being built.
 struct GameSceneLaneContent {
@@ -77,8 +69,3 @@ struct GameSceneLaneContent {
 /// obstacle slots, coin row, pick-up point, ability pickup and looks, cooler box, light, scenery
 /// with three templates, the enabling flags per segment.
 GameSceneLaneContent buildGameSceneLaneContent(Engine& engine, const GameSceneRoad& road);
-
-/// Hands each source that `sources` sets to the Test_LaneElements of every segment of `lanes`;
-/// an empty one leaves what a segment has. Call while building, before the segments' first frame
-/// (the cooler box's first test reads the daily reward).
-void wireLaneContentSources(const GameSceneLaneContent& lanes, const LaneContentSources& sources);

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
+#include "support/WatchedLaneElements.h"
 
 namespace {
 
@@ -376,7 +377,7 @@ struct HandOffFixture : DriverFixture {
             for (int i = 0; i < 3; ++i) {
                 Object& s = engine.createObject("Road" + std::to_string(i));
                 s.transform().setPosition({0, -0.5f, 100.f + 20 * i});
-                s.addComponent<Test_LaneElements>();
+                s.addComponent<WatchedLaneElements>();
                 Object& t = engine.createObject("Trigger", &s);
                 t.setTag("Module Collision");
                 t.transform().setLocalPosition({0, 1, 10});
@@ -409,7 +410,7 @@ TEST(RoadHandOff, AnyModuleTriggerMovesTheRearmostSegmentOnce) {
     // The car's solid box and its trigger are one object: one enter, one move.
     f.frames(5);
     EXPECT_EQ(f.segments[1]->transform().position().z, 120);
-    EXPECT_EQ(f.segments[0]->getComponent<Test_LaneElements>()->translateCalls, 1);
+    EXPECT_EQ(f.segments[0]->getComponent<WatchedLaneElements>()->translateCalls, 1);
 }
 
 }  // namespace

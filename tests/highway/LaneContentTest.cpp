@@ -2,9 +2,14 @@
 // obstacle chance, the one-lane-per-frame filling, the clear and the scenery swap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 
+#include "highway/AbilitySystem.h"
+#include "highway/BasicDailyReward.h"
 #include "highway/TestCharacterController.h"
+#include "highway/Test_HighScore.h"
 #include "highway/Test_LaneElements.h"
 #include "platform/Engine.h"
 
@@ -12,13 +17,24 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-// A stopped car tagged "Player" and one segment with every kind of content, all hidden. The
-// segment's draws come from a script: each test lists the values in the order they are drawn.
+// A segment whose draws come from `next` when it is set, else from the engine's random source.
+struct ScriptedLanes : Test_LaneElements {
+    std::function<float()> next;
+    float draw() override { return next ? next() : Test_LaneElements::draw(); }
+};
+
+// A stopped car tagged "Player" with its ability system and score, the daily reward on an
+// object tagged "RewardCheck" (a claim is due: none was ever made), and one segment with every
+// kind of content, all hidden. The segment's draws come from a script: each test lists the
+// values in the order they are drawn.
 struct SegmentFixture {
     Engine engine;
     TestCharacterController* car = nullptr;
     Object* segment = nullptr;
-    Test_LaneElements* lanes = nullptr;
+    ScriptedLanes* lanes = nullptr;
+    AbilitySystem* abilities = nullptr;
+    Test_HighScore* score = nullptr;
+    BasicDailyReward* reward = nullptr;
     std::vector<Object*> obstacles;
     std::vector<Object*> coins;
     Object* coinRow = nullptr;
@@ -30,17 +46,24 @@ struct SegmentFixture {
     std::deque<float> script;
     int draws = 0;
 
-    explicit SegmentFixture(int activeCar = 0, bool withPickUpPoint = true) {
+    explicit SegmentFixture(int activeCar = 0, bool withPickUpPoint = true, bool withCollaborators = true) {
         engine.store().setInt("ActiveCar", activeCar);
         engine.building([&] {
             Object& player = engine.createObject("Car");
             player.setTag("Player");
             car = &player.addComponent<TestCharacterController>();
-            car->game_over = true;  // the speed stays as a test sets it
+            car->game_over = true;  // the speed, and so the score, stay as a test sets them
+            if (withCollaborators) {
+                abilities = &player.addComponent<AbilitySystem>();
+                score = &player.addComponent<Test_HighScore>();
+                Object& rewardCheck = engine.createObject("DailyReward");
+                rewardCheck.setTag("RewardCheck");
+                reward = &rewardCheck.addComponent<BasicDailyReward>();
+            }
 
             segment = &engine.createObject("Road0");
             segment->transform().setPosition({0, -0.5f, 100});
-            lanes = &segment->addComponent<Test_LaneElements>();
+            lanes = &segment->addComponent<ScriptedLanes>();
             for (int i = 0; i < 5; ++i) {
                 lanes->Lanes.push_back({(i - 2) * 2.5f, 0.5f, 2});
                 obstacles.push_back(&hidden("Obstacle" + std::to_string(i), segment));
@@ -74,7 +97,7 @@ struct SegmentFixture {
                 lanes->SceneryTemplates.push_back(
                     [](Object& root) { root.engine().createObject("Prop", &root); });
             lanes->AbilityEnabled = lanes->LuncboxEnabled = lanes->RobotEnabled = true;
-            lanes->randomValue = [this] {
+            lanes->next = [this] {
                 ++draws;
                 if (script.empty()) {
                     ADD_FAILURE() << "an unscripted draw";
@@ -154,8 +177,8 @@ TEST(LaneElements, PreparationSwitchesOnTheLookOfTheCarsAbility) {
 TEST(LaneElements, PreparationDestroysWhatTheSegmentMayNeverShow) {
     SegmentFixture f(1);
     f.lanes->AbilityEnabled = f.lanes->RobotEnabled = f.lanes->LuncboxEnabled = false;
-    f.lanes->canClaimReward = [] { return true; };
     f.frames(1);
+    ASSERT_TRUE(f.reward->CanClaimReward());
     EXPECT_FALSE(f.lanes->abilityObject);
     EXPECT_FALSE(f.lanes->RobotComponent);
     EXPECT_FALSE(f.lanes->ObjectCoolerbox);
@@ -168,27 +191,27 @@ TEST(LaneElements, PreparationDestroysWhatTheSegmentMayNeverShow) {
 }
 
 TEST(LaneElements, OpenMiddleLaneTriesAbilityThenCoolerBoxThenCoins) {
-    auto yes = [] { return true; };
-    auto no = [] { return false; };
     struct Case {
         const char* what;
         std::deque<float> draws;
-        std::function<bool()> canSpawnPickup, canClaimReward;
+        bool collaborators, pickupAllowed, claimDue;
         const char* expected;
     } cases[] = {
-        {"ability roll won, pickup allowed", {0.81f}, yes, yes, "ability"},
-        {"ability roll lost", {0.8f, 0.81f}, yes, yes, "cooler"},
-        {"ability not allowed now", {0.99f, 0.99f}, no, yes, "cooler"},
-        {"cooler roll lost", {0.5f, 0.8f}, yes, yes, "coins"},
-        {"reward already claimed", {0.5f, 0.99f}, yes, no, "coins"},
-        {"no ability system, no daily reward", {0.99f, 0.99f}, nullptr, nullptr, "coins"},
+        {"ability roll won, pickup allowed", {0.81f}, true, true, true, "ability"},
+        {"ability roll lost", {0.8f, 0.81f}, true, true, true, "cooler"},
+        {"ability not allowed now", {0.99f, 0.99f}, true, false, true, "cooler"},
+        {"cooler roll lost", {0.5f, 0.8f}, true, true, true, "coins"},
+        {"reward already claimed", {0.5f, 0.99f}, true, true, false, "coins"},
+        {"no ability system, no daily reward", {0.99f, 0.99f}, false, true, true, "coins"},
     };
     for (auto& c : cases) {
-        SegmentFixture f;
-        f.lanes->canSpawnPickup = c.canSpawnPickup;
-        f.lanes->canClaimReward = c.canClaimReward;
+        SegmentFixture f(0, true, c.collaborators);
         f.lanes->RobotEnabled = false;
         f.frames(1);
+        if (c.collaborators) {
+            f.abilities->CanSpawnPickup = c.pickupAllowed;
+            if (!c.claimDue) f.reward->lastRewardTime = f.engine.clock().now();
+        }
         f.coinRow->transform().setLocalPosition({-2.5f, 0.5f, 2});  // where an earlier fill left it
         f.coinRow->setActive(true);
         f.coins[3]->setActive(false);  // taken on that pass
@@ -213,9 +236,9 @@ TEST(LaneElements, OpenMiddleLaneTriesAbilityThenCoolerBoxThenCoins) {
 TEST(LaneElements, OpenEdgeLaneGetsThePickUpPointAndHidesTheCoins) {
     for (int lane : {0, 4}) {
         SegmentFixture f;
-        f.lanes->canSpawnPickup = f.lanes->canClaimReward = [] { return true; };
         f.lanes->RobotEnabled = false;
         f.frames(1);
+        f.abilities->CanSpawnPickup = true;
         f.coinRow->setActive(true);
         // No draws for the open lane: the point is placed whatever the rolls would say.
         f.refill(lane, drawsFor(lane, {}));
@@ -234,8 +257,8 @@ TEST(LaneElements, OpenEdgeLaneGetsThePickUpPointAndHidesTheCoins) {
 TEST(LaneElements, OpenEdgeLaneWithoutPickUpPointFillsLikeAMiddleLane) {
     SegmentFixture f(0, false);
     f.lanes->RobotEnabled = false;
-    f.lanes->canSpawnPickup = [] { return true; };
     f.frames(1);
+    f.abilities->CanSpawnPickup = true;
     f.refill(0, drawsFor(0, {0.5f, 0.5f}));
     EXPECT_TRUE(f.coinRow->activeSelf());
     EXPECT_EQ(f.coinRow->transform().localPosition(), f.lanes->Lanes[0]);
@@ -290,7 +313,7 @@ TEST(LaneElements, ObstacleStandsAboveItsLaneAtADrawnDepth) {
 TEST(LaneElements, ObstacleShareGrowsWithSpeed) {
     for (float speed : {10.f, 30.f}) {
         SegmentFixture f;
-        f.lanes->randomValue = nullptr;
+        f.lanes->next = nullptr;
         f.lanes->RobotEnabled = false;
         f.frames(1);
         f.car->movementSpeed = speed;
@@ -307,7 +330,7 @@ TEST(LaneElements, ObstacleShareGrowsWithSpeed) {
 TEST(LaneElements, LanesFillOnePerFrameAndARestartClearDoesNotStopThem) {
     SegmentFixture f;
     f.lanes->RobotEnabled = false;
-    f.lanes->randomValue = nullptr;
+    f.lanes->next = nullptr;
     f.frames(1);
     f.car->movementSpeed = 50;  // every obstacle outside the open lane shows
     f.lanes->OnTranslatePosition(4);
@@ -338,8 +361,6 @@ TEST(LaneElements, ClearHidesEverythingButTheCoinRow) {
 
 TEST(LaneElements, LightShowsOnARollAbove08AndCoolerBoxFollowsTheDailyReward) {
     SegmentFixture f;
-    bool claimable = true;
-    f.lanes->canClaimReward = [&] { return claimable; };
     f.frames(1);
     EXPECT_TRUE(f.lanes->CanCollectLunchbox);
     f.refill(2, [] {
@@ -350,7 +371,8 @@ TEST(LaneElements, LightShowsOnARollAbove08AndCoolerBoxFollowsTheDailyReward) {
     EXPECT_TRUE(f.robot->activeSelf());
     EXPECT_TRUE(f.cooler->activeSelf());
 
-    claimable = false;  // claimed elsewhere: no new cooler box from the next refill on
+    // Claimed elsewhere: no new cooler box from the next refill on.
+    f.reward->lastRewardTime = f.engine.clock().now();
     f.refill(2, [] {
         auto d = drawsFor(2, {0.5f, 0.9f});
         d.push_front(0.8f);
@@ -365,8 +387,6 @@ TEST(LaneElements, LightShowsOnARollAbove08AndCoolerBoxFollowsTheDailyReward) {
 // swaps then; from 50 on the swaps come one step apart.
 TEST(LaneElements, ScenerySwapsBelowAndAbove50Points) {
     SegmentFixture f;
-    int score = 0;
-    f.lanes->scoreInt = [&] { return score; };
     f.lanes->RobotEnabled = false;
     f.frames(1);
     struct Step {
@@ -381,7 +401,7 @@ TEST(LaneElements, ScenerySwapsBelowAndAbove50Points) {
     };
     int expectedIndex = 0;
     for (auto s : steps) {
-        score = s.score;
+        f.score->scoreInt = s.score;
         Object* before =
             f.scenery->transform().childCount() ? &f.scenery->transform().child(0)->object() : nullptr;
         f.refill(2, drawsFor(2, {0, 0}));
@@ -405,14 +425,32 @@ TEST(LaneElements, ScenerySwapsBelowAndAbove50Points) {
 // reading outside the list.
 TEST(LaneElements, SceneryIndexPastTheTemplatesStartsAgainAtTheFirst) {
     SegmentFixture f;
-    f.lanes->scoreInt = [] { return 30; };
     f.lanes->RobotEnabled = false;
     f.lanes->SceneryTemplateIndex = 7;
     f.frames(1);
+    f.score->scoreInt = 30;
     f.refill(2, drawsFor(2, {0, 0}));
     ASSERT_EQ(f.scenery->transform().childCount(), 1u);
     EXPECT_EQ(f.scenery->transform().child(0)->object().name(), "Scenery0");
     EXPECT_EQ(f.lanes->SceneryTemplateIndex, 1);
+}
+
+// Collaborators are found by tag once, at the first frame: one that is missing is named there,
+// once, and afterwards reads as absent (no ability pickup, no cooler box, score 0).
+TEST(LaneElements, MissingCollaboratorsAreNamedOnceAtTheFirstFrame) {
+    SegmentFixture f(0, true, false);
+    f.lanes->RobotEnabled = false;
+    f.frames(1);
+    for (int i = 0; i < 3; ++i) f.refill(2, drawsFor(2, {0.9f, 0.9f}));
+    EXPECT_TRUE(f.coinRow->activeSelf());
+    EXPECT_TRUE(f.scenery->transform().childCount() == 0) << "score 0: no swap";
+    const auto lines = f.engine.recordLog().logLines();
+    for (const char* what :
+         {"the AbilitySystem of the \"Player\" car", "the Test_HighScore of the \"Player\" car",
+          "the BasicDailyReward of the object tagged \"RewardCheck\""}) {
+        const std::string line = std::string("Test_LaneElements on Road0: ") + what + " is missing";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+    }
 }
 
 TEST(LaneElements, AbsentDriverIsReportedAndShowsNoObstacle) {
@@ -422,9 +460,11 @@ TEST(LaneElements, AbsentDriverIsReportedAndShowsNoObstacle) {
     f.frames(1);
     auto lines = f.engine.recordLog().logLines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("TestCharacterController"), std::string::npos) << lines.back();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Test_LaneElements on Road0: the object tagged \"Player\" is missing"),
+              1);
     // Only the obstacles' depths are drawn; the lane is left empty without a speed.
-    f.refill(2, {0.5f, 0.5f, 1, 1, 0.5f, 0.5f});
+    f.refill(2, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
     EXPECT_EQ(f.shownObstacles(), 0);
     EXPECT_TRUE(f.coinRow->activeSelf());
 }

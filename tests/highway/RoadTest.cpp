@@ -11,6 +11,7 @@
 #include "highway/Test_Floating_Origin.h"
 #include "highway/Test_LaneElements.h"
 #include "platform/Engine.h"
+#include "support/WatchedLaneElements.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct RoadFixture {
             for (size_t i = 0; i < zs.size(); ++i) {
                 Object& s = engine.createObject("Road" + std::to_string(i));
                 s.transform().setPosition({0, -0.5f, zs[i]});
-                s.addComponent<Test_LaneElements>();
+                s.addComponent<WatchedLaneElements>();
                 spawner->roads.push_back(&s);
                 segments.push_back(&s);
             }
@@ -41,7 +42,7 @@ struct RoadFixture {
         for (auto& r : spawner->roads) out.push_back(r->name());
         return out;
     }
-    Test_LaneElements& lanes(int i) { return *segments[size_t(i)]->getComponent<Test_LaneElements>(); }
+    WatchedLaneElements& lanes(int i) { return *segments[size_t(i)]->getComponent<WatchedLaneElements>(); }
 };
 
 TEST(RoadSpawner, SortsAPoolListedOutOfOrderAndDrivesItFromTheRear) {

@@ -66,10 +66,8 @@ TEST(GameSceneAbilities, LayersLinksAndTheCarsOwnExtraButton) {
     AbilitySystem& a = s.ability();
     auto* lanes = s.engine.findObjectOfType<Test_LaneElements>(true);
     auto* pickUps = car->getComponent<PickUpSystem>();
-    ASSERT_TRUE(lanes->canSpawnPickup && pickUps->CanEscapeCop && pickUps->UseEscapeCopsAbility);
-    EXPECT_TRUE(lanes->canSpawnPickup());
-    a.CanSpawnPickup = false;
-    EXPECT_FALSE(lanes->canSpawnPickup());
+    ASSERT_TRUE(pickUps->CanEscapeCop && pickUps->UseEscapeCopsAbility);
+    EXPECT_EQ(lanes->AS.get(), &a);
     s.boost();
     EXPECT_TRUE(pickUps->CanEscapeCop());
     pickUps->UseEscapeCopsAbility();

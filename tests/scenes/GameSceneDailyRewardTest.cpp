@@ -88,16 +88,15 @@ TEST(GameSceneDailyReward, LaneContentAndPickUpsAskTheDailyReward) {
     auto& reward = *h.engine.findObjectOfType<BasicDailyReward>(true);
     auto& pickUps = *h.object("PLAYER_VEHICLE").getComponent<PickUpSystem>();
     auto* lanes = h.object("Road5").getComponent<Test_LaneElements>();
-    ASSERT_TRUE(lanes && lanes->canClaimReward && pickUps.lunchboxClaimDue && pickUps.ButtonClaimReward);
-    EXPECT_TRUE(lanes->canClaimReward());
+    ASSERT_TRUE(lanes && pickUps.lunchboxClaimDue && pickUps.ButtonClaimReward);
+    EXPECT_EQ(lanes->BDR.get(), &reward) << "found on the object tagged \"RewardCheck\"";
     EXPECT_TRUE(pickUps.lunchboxClaimDue());
     pickUps.ButtonClaimReward();
     EXPECT_EQ(h.engine.store().getInt("RewardPendingOpen"), 1);
-    EXPECT_FALSE(lanes->canClaimReward());
+    EXPECT_FALSE(reward.CanClaimReward());
     EXPECT_FALSE(pickUps.lunchboxClaimDue());
     h.engine.clock().advance(24 * 3600);
     EXPECT_TRUE(reward.CanClaimReward());
-    EXPECT_TRUE(lanes->canClaimReward());
 }
 
 // The run end's events and the pick-ups' events open the dialogs.

@@ -6,9 +6,11 @@
 #include <map>
 
 #include "highway/AbilitySystem.h"
+#include "highway/BasicDailyReward.h"
 #include "highway/ObstructionTraffic.h"
 #include "highway/RoadSpawner.h"
 #include "highway/TestCharacterController.h"
+#include "highway/Test_HighScore.h"
 #include "highway/Test_LaneElements.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -155,12 +157,12 @@ TEST(GameSceneLaneContent, RefillsAroundTheWanderingOpenLaneWhileDriving) {
     int refills = 0;
     // Each refill of the rearmost segment, checked once its five lanes are in.
     for (int i = 0; i < 20; ++i) {
+        // The rearmost segment is the next to move: it gets the open lane the road holds now.
         Object& segment = *s.road().roads.front();
-        int before = segment.getComponent<Test_LaneElements>()->translateCalls;
-        while (segment.getComponent<Test_LaneElements>()->translateCalls == before) s.frames(1);
+        const int open = s.road().clearLane;
+        while (s.road().roads.back().get() != &segment) s.frames(1);
         s.frames(4);
         Test_LaneElements& lanes = *segment.getComponent<Test_LaneElements>();
-        int open = lanes.lastOpenlane;
         ++openLanes[open];
         ++refills;
         for (int lane = 0; lane < 5; ++lane) {
@@ -206,20 +208,23 @@ TEST(GameSceneLaneContent, TrafficDrivesAtTheCarAndStopsAtObstructions) {
     EXPECT_GT(smokes, 0);
 }
 
-TEST(GameSceneLaneContent, SourcesReachEverySegment) {
-    int score = 0;
-    Highway s([&](Engine& e) {
-        GameSceneLaneContent content;
-        for (int k = 0; k < GameSceneRoad::segmentCount; ++k)
-            content.segments.push_back(
-                {e.find("Road" + std::to_string(k))->getComponent<Test_LaneElements>()});
-        wireLaneContentSources(content, {[] { return true; }, nullptr, [] { return true; }});
-        wireLaneContentSources(content, {nullptr, [&] { return score; }, nullptr});  // keeps the others
-    });
-    ASSERT_TRUE(s.lanes(3).canSpawnPickup && s.lanes(3).canClaimReward && s.lanes(3).scoreInt);
+// Every segment finds its collaborators by tag at its first frame: the car's ability system and
+// score on "Player", the daily reward on "RewardCheck"; none is named missing.
+TEST(GameSceneLaneContent, SegmentsFindTheirCollaboratorsByTag) {
+    Highway s;
+    Object* rewardCheck = s.engine.findWithTag("RewardCheck");
+    ASSERT_NE(rewardCheck, nullptr);
+    for (int k = 0; k < GameSceneRoad::segmentCount; ++k) {
+        Test_LaneElements& lanes = s.lanes(k);
+        EXPECT_EQ(lanes.AS.get(), s.car().getComponent<AbilitySystem>()) << "Road" << k;
+        EXPECT_EQ(lanes.THS.get(), s.car().getComponent<Test_HighScore>()) << "Road" << k;
+        EXPECT_EQ(lanes.BDR.get(), rewardCheck->getComponent<BasicDailyReward>()) << "Road" << k;
+    }
+    for (const std::string& line : s.engine.recordLog().logLines())
+        EXPECT_EQ(line.find("Test_LaneElements"), std::string::npos) << line;
     EXPECT_TRUE(s.lanes(5).CanCollectLunchbox) << "the cooler box's first test reads the daily reward";
     EXPECT_FALSE(s.lanes(4).CanCollectLunchbox) << "a segment without a cooler box never collects";
-    score = 30;
+    s.car().getComponent<Test_HighScore>()->scoreInt = 30;  // held: the car waits on the home screen
     s.road().MoveRoad();
     s.frames(5);
     EXPECT_NE(s.engine.find("Road0/Scenery/Scenery0"), nullptr);
