@@ -15,6 +15,9 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -116,6 +119,15 @@ long flockHolder(const struct stat& info) {
     return 0;
 }
 
+// The files (device, inode) that a store of this process holds. A second store on one of them
+// is refused before it opens the file at all: closing any descriptor of a file drops every
+// fcntl lock the process has on it, SQLite's own read lock of the first store among them.
+std::mutex heldMutex;
+std::set<std::pair<dev_t, ino_t>>& heldFiles() {
+    static auto* held = new std::set<std::pair<dev_t, ino_t>>;
+    return *held;
+}
+
 constexpr const char* createTable =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY, type INTEGER, ival INTEGER, fval REAL, sval TEXT)";
@@ -148,6 +160,11 @@ void SqliteStore::close() noexcept {
     // Only once SQLite is done with the file: another process may take the store from here.
     if (lockFd >= 0) ::close(lockFd);
     lockFd = -1;
+    if (heldFile) {
+        std::lock_guard<std::mutex> guard(heldMutex);
+        heldFiles().erase(*heldFile);
+        heldFile.reset();
+    }
 }
 
 void SqliteStore::closeDatabase() noexcept {
@@ -229,6 +246,13 @@ void SqliteStore::openAndCheck() {
 }
 
 void SqliteStore::lockFile(const std::string& fileName, bool create) {
+    struct stat info {};
+    if (!create && ::stat(fileName.c_str(), &info) == 0) {
+        std::lock_guard<std::mutex> guard(heldMutex);
+        if (heldFiles().count({info.st_dev, info.st_ino}))
+            throw StoreError(printable(path) + ": the store is in use by another taxi process (pid " +
+                             std::to_string(::getpid()) + ")");
+    }
     lockFd = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0), 0644);
     if (lockFd < 0 && create && errno == EEXIST) return lockFile(fileName, false);  // made meanwhile
     if (lockFd < 0) {
@@ -242,6 +266,11 @@ void SqliteStore::lockFile(const std::string& fileName, bool create) {
     createdFile = create;
     // A file system without flock can't tell two processes apart; the store still works there.
     if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) inUse();
+    if (::fstat(lockFd, &info) == 0) {
+        std::lock_guard<std::mutex> guard(heldMutex);
+        heldFiles().insert({info.st_dev, info.st_ino});
+        heldFile = {info.st_dev, info.st_ino};
+    }
 }
 
 void SqliteStore::inUse() const {

@@ -1,4 +1,9 @@
 #pragma once
+#include <sys/types.h>
+
+#include <optional>
+#include <utility>
+
 #include "platform/MappedStore.h"
 
 struct sqlite3;
@@ -14,7 +19,9 @@ struct sqlite3_stmt;
 /// While open, the store holds an advisory lock (flock) on the file, so a second taxi process
 /// can't open it and write from a stale copy of the values; SQLite's own locks are separate, so
 /// other SQLite connections to the file (a reader such as the sqlite3 shell, a checkpoint
-/// connection of this process) are not held up by it.
+/// connection of this process) are not held up by it. Close such a connection of this process
+/// before the store: releasing the lock closes a descriptor of the file, which drops the
+/// process's fcntl locks on it.
 class SqliteStore : public MappedStore {
 public:
     /// Opens the store at `path`, or creates it if the file doesn't exist or is empty.
@@ -69,6 +76,7 @@ private:
     std::string path;
     sqlite3* db = nullptr;
     int lockFd = -1;
+    std::optional<std::pair<dev_t, ino_t>> heldFile;  // in this process's list of held files
     bool createdFile = false;  // this store made the file: removed again if opening fails
     std::vector<std::string> notices_;
     sqlite3_stmt* upsert = nullptr;

@@ -14,6 +14,10 @@
 #include <random>
 #include <sstream>
 
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/MemoryStore.h"
+#include "platform/Routine.h"
 #include "platform/Store.h"
 
 // g++ 12 at -O3 warns falsely about string concatenation in this file's larger tests.
@@ -709,4 +713,66 @@ TEST(SqliteStore, AStoreThatCantBeMadeLeavesNothing) {
     fs::create_directory(dir.path("closed/prefs.db-wal"));
     EXPECT_THROW(Store::open(dir.path("closed/prefs.db")), StoreError);
     EXPECT_FALSE(fs::exists(dir.path("closed/prefs.db")));
+}
+
+namespace {
+
+// A store that refuses every write once told to, as a full disk would.
+class RefusingStore : public MemoryStore {
+public:
+    bool refusing = false;
+
+private:
+    void saveEntry(const Entry& entry) override {
+        if (refusing) throw StoreError("prefs.db: can't write key '" + entry.key + "' (the disk is full)");
+    }
+};
+
+// Writes to the store a little after its start, from one of the places a component's code runs.
+class LateWriter : public Component {
+public:
+    enum class From { Update, DelayedCall, Routine };
+    explicit LateWriter(From from) : from(from) {}
+
+protected:
+    void onStart() override {
+        operation("Save", [this] { save(); });
+        if (from == From::DelayedCall) invoke("Save", 0.1);
+        if (from == From::Routine) startRoutine(saveLater());
+    }
+    void onUpdate() override {
+        if (from == From::Update && engine().time().time > 0.1) save();
+    }
+
+private:
+    void save() { engine().store().setInt("k", 1); }
+    Routine saveLater() {
+        co_await Wait::seconds(0.1);
+        save();
+    }
+    From from;
+};
+
+}  // namespace
+
+// A store error where the engine calls the game's code (a hook, a delayed call, a routine) goes
+// on to whoever ran the frame, so the driver can end the run with its one line; the engine is
+// left whole enough to be destroyed.
+TEST(StoreErrors, AFailedWriteInAHookDelayedCallOrRoutineReachesTheFramesCaller) {
+    for (auto from : {LateWriter::From::Update, LateWriter::From::DelayedCall, LateWriter::From::Routine}) {
+        auto store = std::make_unique<RefusingStore>();
+        store->refusing = true;
+        Engine engine(std::move(store));
+        engine.building([&] { engine.createObject("writer").addComponent<LateWriter>(from); });
+        std::string error;
+        for (int frame = 0; frame < 10 && error.empty(); ++frame) {
+            try {
+                engine.frame(1.0 / 30);
+            } catch (const StoreError& e) {
+                error = e.what();
+            }
+        }
+        EXPECT_EQ(error, "prefs.db: can't write key 'k' (the disk is full)") << int(from);
+        EXPECT_FALSE(engine.store().hasKey("k"));
+    }
 }

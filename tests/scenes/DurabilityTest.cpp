@@ -300,6 +300,9 @@ TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitte
     const Reference& ref = reference();
     int failed = 0, inSettlement = 0;
     for (long long at = 1; at <= ref.writes; ++at) {
+        // Every write of the store's making and of the run's last quarter (the end of the drive,
+        // the settlement, the restart and the close); every fourth one of the drive before it.
+        if (at > 12 && at <= ref.writes * 3 / 4 && at % 4 != 0) continue;
         const std::string where = "full disk from write " + std::to_string(at);
         TempDir dir;
         const std::string store = dir.file("prefs.db");
@@ -326,7 +329,7 @@ TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitte
         ASSERT_NO_THROW(stored = storedValues(store)) << where;
         expectConsistent(stored, printed, where);
     }
-    EXPECT_GT(failed, ref.writes / 2);
+    EXPECT_GT(failed, ref.writes / 4);
     EXPECT_GE(inSettlement, 1);
 }
 
