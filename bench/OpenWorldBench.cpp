@@ -38,6 +38,9 @@ void BM_OpenWorldAvenueDrive(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         Engine engine;
+        // A player who has seen the first pick-up's dialog, which would freeze the drive.
+        engine.store().setInt("NI_OWFirstPickUp", 1);
+        engine.store().setInt("NI_OWFirstDropOff", 1);
         registerScenes(engine, GameConfig{});
         engine.loadScene("OpenWorldTest");
         engine.frame(kFrame);

@@ -1,10 +1,14 @@
 #include "scenes/OpenWorldScene.h"
 
 #include "scenes/GameSceneLevelPanel.h"
+#include "scenes/OpenWorldSceneAmbient.h"
 #include "scenes/OpenWorldSceneAvenue.h"
 #include "scenes/OpenWorldSceneCar.h"
 #include "scenes/OpenWorldSceneControls.h"
+#include "scenes/OpenWorldSceneCrash.h"
+#include "scenes/OpenWorldSceneDialogs.h"
 #include "scenes/OpenWorldSceneEconomy.h"
+#include "scenes/OpenWorldSceneMenu.h"
 #include "scenes/OpenWorldSceneRangeEntry.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
@@ -16,5 +20,9 @@ void buildOpenWorldScene(Engine& engine, const GameConfig&) {
     buildOpenWorldSceneControls(engine, shared, car);
     buildOpenWorldSceneRangeEntry(engine, avenue);
     LevelUIManager& levelPanel = buildLevelPanel(engine, shared);
-    buildOpenWorldSceneEconomy(engine, shared, levelPanel);
+    OpenWorldSceneEconomy economy = buildOpenWorldSceneEconomy(engine, shared, levelPanel);
+    OpenWorldSceneCrash crash = buildOpenWorldSceneCrash(engine, shared, car, economy, levelPanel);
+    buildOpenWorldSceneDialogs(engine, shared, economy, crash);
+    buildOpenWorldSceneMenu(engine, shared, car);
+    buildOpenWorldSceneAmbient(engine);
 }

@@ -648,7 +648,7 @@ TEST(GameEndSystem, TheOpenWorldAndGarageButtonsSetTheTimeScaleAsEachShould) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.operation);
-        Highway h;
+        Highway h(withPrefs(markOpenWorldTutorialsSeen));  // its first visit would set the time scale
         h.engine.setTimeScale(0.5f);
         ASSERT_TRUE(h.end->call(r.operation));
         h.frames(1);

@@ -19,6 +19,7 @@
 #include "progression/LevelUIManager.h"
 #include "scenes/Scenes.h"
 #include "shell/PlayerLevelSystem.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using Board = OpenWorldMissionSystem;
 struct OpenWorld {
     Engine engine;
     explicit OpenWorld(const std::vector<std::pair<std::string, int>>& prefs = {}) {
+        markOpenWorldTutorialsSeen(engine.store());  // the first pick-up and drop-off freeze time
         for (auto& [k, v] : prefs) engine.store().setInt(k, v);
         registerScenes(engine, GameConfig{});
         EXPECT_TRUE(engine.loadScene("OpenWorldTest"));

@@ -11,3 +11,13 @@ inline void markTutorialsSeen(Store& store) {
     store.setInt("NI_1stCrash", 5);
     store.setInt("NI_NewHigh", 5);
 }
+
+// A store that has seen the open world's first-time dialogs: the first visit sets the time scale
+// to 1 at the scene's first frame, the first pick-up and drop-off freeze time, the first crash
+// sets it to 1.
+inline void markOpenWorldTutorialsSeen(Store& store) {
+    store.setInt("NI_OWFirstOpen", 1);
+    store.setInt("NI_OWFirstPickUp", 1);
+    store.setInt("NI_OWFirstDropOff", 1);
+    store.setInt("NI_OWFirstCrash", 1);
+}

@@ -1,0 +1,40 @@
+#include "openworld/OpenWorldGameOver.h"
+
+#include "platform/Engine.h"
+#include "shell/SoundManager.h"
+
+Handle<OpenWorldGameOver> OpenWorldGameOver::OWGOInstance;
+
+OpenWorldGameOver::OpenWorldGameOver() {
+    operation("End", [this] { End(); });
+    operation("RestartScene", [this] { RestartScene(); });
+}
+
+void OpenWorldGameOver::onStart() {
+    if (!OWGOInstance)
+        OWGOInstance = Handle<OpenWorldGameOver>(this);
+    else if (OWGOInstance.get() != this)
+        engine().destroy(object());
+}
+
+void OpenWorldGameOver::GameOver() {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(_crashSoundClip);
+    invoke("End", 0.5);
+}
+
+void OpenWorldGameOver::End() {
+    engine().setTimeScale(0);
+    if (GreyscaleEffect) GreyscaleEffect->setActive(true);
+    if (GameOverUI) GameOverUI->setActive(true);
+    if (CarAudio) CarAudio->setActive(false);
+    ended = true;
+}
+
+void OpenWorldGameOver::RestartScene() {
+    engine().setTimeScale(1);
+    engine().loadScene("OpenWorldTest");
+}
+
+void OpenWorldGameOver::writeState(StateWriter& out) const {
+    if (OWGOInstance.get() == this) out.field("gameover", ended);
+}

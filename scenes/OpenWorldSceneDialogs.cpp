@@ -1,0 +1,55 @@
+#include "scenes/OpenWorldSceneDialogs.h"
+
+#include "openworld/OpenWorldCrashDetection.h"
+#include "openworld/OpenWorldDropOff.h"
+#include "openworld/OpenWorldPassenger.h"
+#include "openworld/OpenWorldTutorial.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "scenes/GameSceneUi.h"
+#include "scenes/OpenWorldSceneCrash.h"
+#include "scenes/OpenWorldSceneEconomy.h"
+#include "scenes/SharedServices.h"
+
+namespace {
+
+void listen(Event<>& event, Handle<OpenWorldTutorial> tutorial, void (OpenWorldTutorial::*handler)()) {
+    event.addListener([tutorial, handler] {
+        if (tutorial) (tutorial.get()->*handler)();
+    });
+}
+
+}  // namespace
+
+OpenWorldSceneDialogs buildOpenWorldSceneDialogs(Engine& engine, const SharedServices& shared,
+                                                 const OpenWorldSceneEconomy& economy,
+                                                 const OpenWorldSceneCrash& crash) {
+    OpenWorldSceneDialogs out;
+    engine.building([&] {
+        auto& tutorial = engine.createObject("OpenWorldTutorial").addComponent<OpenWorldTutorial>();
+        out.tutorial = &tutorial;
+        // By language index ("LocaleKey"): English, Afrikaans.
+        tutorial.OWFirstOpen = {"Welcome to the city!", "Welkom in die stad!"};
+        tutorial.OWFirstPickup = {"Stop in the zone to pick up.", "Stop in die sone om op te laai."};
+        tutorial.OWFirstDropOff = {"Stop in the zone to drop off.", "Stop in die sone om af te laai."};
+        tutorial.OWFirstCrash = {"Careful! You crashed.", "Versigtig! Jy het gebots."};
+
+        Object& panel = gameSceneUi::panel(engine, "NarritiveInterface", shared.mainCanvas, false);
+        out.panel = &panel;
+        tutorial.NarritiveInterface = &panel;
+        tutorial.DialougeText = &gameSceneUi::label(engine, "DialougeText", &panel, {0, 80});
+        Object& portrait = engine.createObject("PromptImage", &panel);
+        gameSceneUi::place(portrait, {-380, 80});
+        tutorial.PromptImage = &portrait.addComponent<Image>();
+        gameSceneUi::button(engine, "CloseInterface", &panel, {0, -200}, tutorial, "CloseInterface");
+
+        const Handle<OpenWorldTutorial> h(tutorial);
+        for (OpenWorldPassenger* p : economy.pickUps)
+            listen(p->OWEnterPassengerEvent, h, &OpenWorldTutorial::OWFirstPickUpEvent);
+        for (OpenWorldDropOff* d : economy.dropOffs)
+            listen(d->OWEnterDropOffEvent, h, &OpenWorldTutorial::OWFirstDropOffEvent);
+        if (require(engine, crash.detection, "buildOpenWorldSceneDialogs: the crash detection"))
+            listen(crash.detection->OWCrashEvent, h, &OpenWorldTutorial::OWFirstCrashEvent);
+    });
+    return out;
+}
