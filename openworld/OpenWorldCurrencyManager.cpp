@@ -1,22 +1,15 @@
 #include "openworld/OpenWorldCurrencyManager.h"
 
-#include <climits>
-#include <cstdint>
-
 #include "openworld/OpenWorldMissionSystem.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
+#include "shell/SaturatingSum.h"
 #include "shell/SoundManager.h"
 
 Handle<OpenWorldCurrencyManager> OpenWorldCurrencyManager::OWCMInstance;
 
 namespace {
-
-int saturatingAdd(int a, int b) {
-    int64_t sum = int64_t(a) + int64_t(b);
-    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : int(sum);
-}
 
 void play(const Handle<ParticleEffect>& effect) {
     if (effect) effect->play();
@@ -41,14 +34,14 @@ void OpenWorldCurrencyManager::IncrementCoins(int NumberOfCoins) {
         return;
     OpenWorldMissionSystem::OWMSinstance->AddCoins(NumberOfCoins);
     Store& store = engine().store();
-    coins = saturatingAdd(store.getInt("Main Amount"), NumberOfCoins);
+    coins = saturatingSum(store.getInt("Main Amount"), NumberOfCoins);
     store.setInt("Main Amount", coins);
     refreshDisplay();
 }
 
 void OpenWorldCurrencyManager::IncrementPassengers(int NumberOfPassengers) {
     Store& store = engine().store();
-    passengers = saturatingAdd(store.getInt("TotalPassengerCount"), NumberOfPassengers);
+    passengers = saturatingSum(store.getInt("TotalPassengerCount"), NumberOfPassengers);
     store.setInt("TotalPassengerCount", passengers);
     refreshDisplay();
 }
