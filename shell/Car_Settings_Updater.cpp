@@ -74,17 +74,23 @@ void Car_Settings_Updater::applyStance() {
             }
 }
 
-int Car_Settings_Updater::storedRim() const {
-    if (RimTemplates.empty()) return -1;
+int Car_Settings_Updater::storedRim(bool& logged) const {
     // A rim index that no template has (a damaged store, or a garage with more rims than this
-    // scene) reads as the nearest rim instead of reaching past the list.
-    return mathf::clamp(engine().store().getInt("ActiveRimIndex"), 0, int(RimTemplates.size()) - 1);
+    // scene) shows rim 0, as the garage does, instead of reaching past the list; the stored value
+    // stays as it is.
+    int rim = engine().store().getInt("ActiveRimIndex");
+    if (rim >= 0 && size_t(rim) < RimTemplates.size()) return rim;
+    if (!logged)
+        engine().log("Car_Settings_Updater: no rim template " + std::to_string(rim) + "; rim 0 is shown");
+    logged = true;
+    return 0;
 }
 
 void Car_Settings_Updater::UpdateRims() {
     if (!requirePresent(!RimTemplates.empty(), "Car_Settings_Updater: the RimTemplates")) return;
+    bool logged = false;  // one line for a bad index, not one per mount
     for (auto& mount : RimTransform) {
-        int rim = storedRim();  // read again per mount, as the store may change in between
+        int rim = storedRim(logged);  // read again per mount, as the store may change in between
         if (Object* m = mount.get()) ::placeRim(RimTemplates[size_t(rim)], *m);
         rimShown_ = rim;
     }
@@ -94,7 +100,7 @@ void Car_Settings_Updater::UpdateRims() {
         if (Object* old = LastTankRims[k].get()) engine().destroy(*old);
         Object* mount = TankRimTransform[k].get();
         if (!mount) continue;
-        LastTankRims[k] = &::placeRim(RimTemplates[size_t(storedRim())], *mount);
+        LastTankRims[k] = &::placeRim(RimTemplates[size_t(storedRim(logged))], *mount);
     }
 }
 

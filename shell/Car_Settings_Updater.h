@@ -59,8 +59,8 @@ public:
     /// no model hides them all and applies no per-car look; the stance applies all the same.
     void UpdateCarsMain(int carIndex);
     /// Puts a copy of the stored rim on every rim mount (rims already there stay), and when the
-    /// car shown is car 6, replaces the rim on each extra mount. A stored rim index outside the
-    /// templates reads as the nearest one.
+    /// car shown is car 6, replaces the rim on each extra mount. A stored rim index that is no
+    /// template places rim 0 with one log line, as the garage does; the store is not rewritten.
     void UpdateRims();
 
     /// `car` (the car index whose model is shown, "none" when none is) and `rim` (the rim index
@@ -74,8 +74,8 @@ protected:
 
 private:
     void applyStance();
-    /// The stored rim index clamped to the templates; -1 when there are none.
-    int storedRim() const;
+    /// The stored rim index, or 0 (logged once per `logged`) when no template has it.
+    int storedRim(bool& logged) const;
 
     int rimShown_ = -1;
 };

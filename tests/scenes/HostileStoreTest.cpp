@@ -194,8 +194,8 @@ std::vector<Case> damagedValues() {
         // No model of that index: every model hidden, no ability, no pickups.
         {"car 99", [](Store& s) { s.setInt("ActiveCar", 99); }, {{"car", "none"}, {"ability", "Normal"}}, {}},
         {"car -3", [](Store& s) { s.setInt("ActiveCar", -3); }, {{"car", "none"}, {"ability", "Normal"}}, {}},
-        // The nearest of the four rims.
-        {"rim 1000", [](Store& s) { s.setInt("ActiveRimIndex", 1000); }, {{"rim", "7"}}, {}},
+        // No template of that index: rim 0, as the garage shows it (the store keeps the index).
+        {"rim 1000", [](Store& s) { s.setInt("ActiveRimIndex", 1000); }, {{"rim", "0"}}, {}},
         {"rim -5", [](Store& s) { s.setInt("ActiveRimIndex", -5); }, {{"rim", "0"}}, {}},
         // The nearest of 0 to 10; 10 is the all-done board, which evaluates nothing.
         {"mission set 77", [](Store& s) { s.setInt("MissionSet", 77); }, {{"mission_set", "10"}}, {}},

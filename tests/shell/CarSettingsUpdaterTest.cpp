@@ -171,7 +171,7 @@ TEST(CarLook, StoredLookTable) {
         {"stance below 0 is 0", {0, 0, {}, {}, -0.3f}, 0, "0", 0, white, white, 0, 0},
         {"car index one past the models", {kCars, 0, {}, {}, 1}, -1, "none", 0, white, white, 0.1f, 20},
         {"negative car index", {-1, 1}, -1, "none", 1, white, white, 0, 0},
-        {"rim index past the templates", {0, 9}, 0, "0", kRims - 1, white, white, 0, 0},
+        {"rim index past the templates", {0, 9}, 0, "0", 0, white, white, 0, 0},
         {"negative rim index", {0, -3}, 0, "0", 0, white, white, 0, 0},
     };
     for (const Case& c : cases) {
@@ -262,6 +262,22 @@ TEST(CarLook, RimsOnEveryMountAndTheExtraMountsOnlyForCar6) {
         Color body = c.display ? kGreen : Color::red();
         EXPECT_EQ(f.material.color("_Color"), body);
         EXPECT_EQ(f.state().empty(), c.display);
+    }
+}
+
+// A rim index that no template has shows rim 0 on every mount, as the garage does: one log line
+// for the whole car (extra mounts included), and the stored index is left as it was.
+TEST(CarLook, ARimIndexWithoutATemplateShowsRim0WithOneLineAndKeepsTheStore) {
+    for (int stored : {kRims, 1000, -3}) {
+        SCOPED_TRACE(stored);
+        CarFixture f({6, stored});
+        f.engine.frame(1.0 / 30);
+        for (Object* m : {f.mounts[1], f.tankMounts[0], f.tankMounts[1]})
+            EXPECT_EQ(CarFixture::on(*m), std::vector<std::string>{"Rim0"});
+        std::vector<std::string> expected{"Car_Settings_Updater: no rim template " + std::to_string(stored) +
+                                          "; rim 0 is shown"};
+        EXPECT_EQ(f.engine.recordLog().logLines(), expected);
+        EXPECT_EQ(f.engine.store().getInt("ActiveRimIndex"), stored);
     }
 }
 
