@@ -85,7 +85,9 @@ void dressFigure(Engine& engine, Object& figure, const Poses& poses) {
     }
 }
 
-void dressLight(Engine& engine, Object& light) {
+}  // namespace
+
+Test_Robot& dressTrafficLight(Engine& engine, Object& light) {
     auto& robot = light.addComponent<Test_Robot>();
     robot.RedLight = &engine.createObject("RedLight", &light);
     robot.GreenLight = &engine.createObject("GreenLight", &light);
@@ -95,9 +97,8 @@ void dressLight(Engine& engine, Object& light) {
     Object& bar = engine.createObject("RobotBar", &light);
     bar.addComponent<Image>();
     robot.ImageBAR = &bar;
+    return robot;
 }
-
-}  // namespace
 
 GameScenePickUps buildGameScenePickUps(Engine& engine, const GameSceneRoad& road,
                                        const GameSceneLaneContent& lanes) {
@@ -114,7 +115,7 @@ GameScenePickUps buildGameScenePickUps(Engine& engine, const GameSceneRoad& road
         Poses poses = buildPoses(engine);
         for (const GameSceneLaneContent::Segment& segment : lanes.segments) {
             if (segment.passenger) dressFigure(engine, *segment.passenger, poses);
-            if (segment.light) dressLight(engine, *segment.light);
+            if (segment.light) dressTrafficLight(engine, *segment.light);
         }
     });
     return out;

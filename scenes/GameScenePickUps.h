@@ -3,6 +3,7 @@
 class Engine;
 class Object;
 class PickUpSystem;
+class Test_Robot;
 struct GameSceneLaneContent;
 struct GameSceneRoad;
 
@@ -22,3 +23,8 @@ struct GameScenePickUps {
 /// and "GreenLight", the countdown label "RobotText" and the bar "RobotBar".
 GameScenePickUps buildGameScenePickUps(Engine& engine, const GameSceneRoad& road,
                                        const GameSceneLaneContent& lanes);
+
+/// A traffic light as the highway has it, on `light` (a trigger tagged "Robot" across the road):
+/// Test_Robot with its lamps "RedLight" and "GreenLight", the countdown label "RobotText" and the
+/// bar "RobotBar". Fixtures dress their own lights with it; call it inside engine.building.
+Test_Robot& dressTrafficLight(Engine& engine, Object& light);

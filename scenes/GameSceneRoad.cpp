@@ -38,23 +38,10 @@ ParticleEffect& addEffect(Engine& engine, Object& parent, const char* name, Vec3
 }
 
 Object& buildCar(Engine& engine, GameSceneRoad& out) {
-    Object& car = engine.createObject("PLAYER_VEHICLE");
-    car.setTag("Player");
-    car.transform().setPosition({0, 0.5f, 0});
-    car.addComponent<BoxCollider>(kCarSize);
-    car.addComponent<BoxCollider>(kCarSize).isTrigger = true;
-    car.addComponent<Rigidbody>().isKinematic = true;
-    car.addComponent<Animator>("Driving");
-
-    auto& driver = car.addComponent<TestCharacterController>();
-    driver.movementSpeed = 5;
-    for (int lane = 0; lane < 5; ++lane) driver.LanesX[size_t(lane)] = (lane - 2) * kLaneWidth;
-    driver.DriftingSmokeL = &addEffect(engine, car, "DriftingSmokeL", {-0.8f, -0.4f, -1.8f}, false);
-    driver.DriftingSmokeR = &addEffect(engine, car, "DriftingSmokeR", {0.8f, -0.4f, -1.8f}, false);
-    driver.Speedlines = &addEffect(engine, car, "Speedlines", {0, 1, 6}, true);
-    out.car = &car;
+    TestCharacterController& driver = buildGameSceneCar(engine);
+    out.car = &driver.object();
     out.controller = &driver;
-    return car;
+    return driver.object();
 }
 
 void buildRoad(Engine& engine, GameSceneRoad& out) {
@@ -128,6 +115,24 @@ void buildOriginWatch(Engine& engine, GameSceneRoad& out) {
 }
 
 }  // namespace
+
+TestCharacterController& buildGameSceneCar(Engine& engine) {
+    Object& car = engine.createObject("PLAYER_VEHICLE");
+    car.setTag("Player");
+    car.transform().setPosition({0, 0.5f, 0});
+    car.addComponent<BoxCollider>(kCarSize);
+    car.addComponent<BoxCollider>(kCarSize).isTrigger = true;
+    car.addComponent<Rigidbody>().isKinematic = true;
+    car.addComponent<Animator>("Driving");
+
+    auto& driver = car.addComponent<TestCharacterController>();
+    driver.movementSpeed = 5;
+    for (int lane = 0; lane < 5; ++lane) driver.LanesX[size_t(lane)] = (lane - 2) * kLaneWidth;
+    driver.DriftingSmokeL = &addEffect(engine, car, "DriftingSmokeL", {-0.8f, -0.4f, -1.8f}, false);
+    driver.DriftingSmokeR = &addEffect(engine, car, "DriftingSmokeR", {0.8f, -0.4f, -1.8f}, false);
+    driver.Speedlines = &addEffect(engine, car, "Speedlines", {0, 1, 6}, true);
+    return driver;
+}
 
 GameSceneRoad buildGameSceneRoad(Engine& engine) {
     GameSceneRoad out;

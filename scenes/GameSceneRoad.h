@@ -27,6 +27,12 @@ struct GameSceneRoad {
     static constexpr float segmentLength = 20;
 };
 
+/// The player's car as the road builder makes it, at (0, 0.5, 0): "PLAYER_VEHICLE" tagged "Player"
+/// with a solid and a trigger box, a kinematic Rigidbody, an Animator ("Driving") and its
+/// TestCharacterController (speed 5, the five lanes, the drift smoke "DriftingSmokeL" and
+/// "DriftingSmokeR", the "Speedlines"). Fixtures make it alone; call it inside engine.building.
+TestCharacterController& buildGameSceneCar(Engine& engine);
+
 /// The car with its lane driver, drift smoke and speed lines; the road pool laid from z = 0; the
 /// follow camera; the brake pad with its prompt; and the origin watch that follows the car
 /// along the road (x pinned to 0) and shifts the world back every 500 units.

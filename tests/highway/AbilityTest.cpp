@@ -25,6 +25,7 @@
 #include "scenes/SharedServices.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
+#include "support/HighwayParts.h"
 #include "support/State.h"
 
 namespace {
@@ -96,17 +97,13 @@ struct AbilityFixture {
         return o;
     }
     void buildCar() {
-        car = &engine.createObject("PLAYER_VEHICLE");
-        car->setTag("Player");
+        driver = &makePlayerCar(engine);
+        car = &driver->object();
         car->setLayer(AbilitySystem::carLayer);
         car->transform().setPosition(kAway);
-        car->addComponent<BoxCollider>(Vec3{1.8f, 1, 4}).isTrigger = true;
-        car->addComponent<Rigidbody>().isKinematic = true;
-        driver = &car->addComponent<TestCharacterController>();
         driver->game_over = true;
         driver->movementSpeed = 20;
         driver->breakButton = &engine.createObject("breakButton");
-        driver->Speedlines = &engine.createObject("Speedlines", car).addComponent<ParticleEffect>();
         coins = &car->addComponent<CurrencySystem>();
         pickUps = &car->addComponent<PickUpSystem>();
         cops = &engine.createObject("Cops");

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Panel.h"
 #include "platform/Rigidbody.h"
+#include "scenes/GameSceneRoad.h"
 
 namespace {
 
@@ -38,13 +39,8 @@ struct BrakeFixture {
 
     explicit BrakeFixture(bool runEnd = false) {
         engine.building([&] {
-            car = &engine.createObject("PLAYER_VEHICLE");
-            car->setTag("Player");
-            car->transform().setPosition({0, 0.5f, 0});
-            car->addComponent<BoxCollider>(Vec3{1.8f, 1, 4}).isTrigger = true;
-            car->addComponent<Rigidbody>().isKinematic = true;
-            driver = &car->addComponent<TestCharacterController>();
-            driver->LanesX = {-5, -2.5f, 0, 2.5f, 5};
+            driver = &buildGameSceneCar(engine);  // at (0, 0.5, 0), lanes 2.5 apart
+            car = &driver->object();
             driver->movementSpeed = kSpeed;
             driver->MovementIncrement = 1e9f;  // no speed rise: the brake's sums stay plain
             driver->breakButton = &engine.createObject("breakButton");

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Rigidbody.h"
+#include "scenes/GameSceneRoad.h"
 #include "support/WatchedLaneElements.h"
 
 namespace {
@@ -32,19 +33,12 @@ struct DriverFixture {
 
     DriverFixture() {
         engine.building([&] {
-            car = &engine.createObject("PLAYER_VEHICLE");
-            car->setTag("Player");
-            car->transform().setPosition({0, 0.5f, 0});
-            animator = &car->addComponent<Animator>();
-            driver = &car->addComponent<TestCharacterController>();
-            driver->LanesX = {-5, -2.5f, 0, 2.5f, 5};
-            driver->movementSpeed = 5;
-            smokeL = &engine.createObject("SmokeL", car).addComponent<ParticleEffect>();
-            smokeR = &engine.createObject("SmokeR", car).addComponent<ParticleEffect>();
-            lines = &engine.createObject("Lines", car).addComponent<ParticleEffect>();
-            driver->DriftingSmokeL = smokeL;
-            driver->DriftingSmokeR = smokeR;
-            driver->Speedlines = lines;
+            driver = &buildGameSceneCar(engine);  // at x 0, speed 5, lanes 2.5 apart
+            car = &driver->object();
+            animator = car->getComponent<Animator>();
+            smokeL = driver->DriftingSmokeL.get();
+            smokeR = driver->DriftingSmokeR.get();
+            lines = driver->Speedlines.get();
             button = &engine.createObject("breakButton");
             driver->breakButton = button;
         });
@@ -359,7 +353,7 @@ TEST(Driver, LanesOutOfRangeAreHeldToTheRoad) {
     EXPECT_EQ(f.driver->hPosition, -5);  // lane 0, not memory past the lanes
 }
 
-// A car with a solid box, a trigger box and a kinematic body, and a pool of three segments,
+// The car (with its solid box, trigger box and kinematic body) and a pool of three segments,
 // each with a "Module Collision" trigger; the car is put inside triggers by hand.
 struct HandOffFixture : DriverFixture {
     RoadSpawner* spawner = nullptr;
@@ -368,9 +362,6 @@ struct HandOffFixture : DriverFixture {
 
     HandOffFixture() {
         engine.building([&] {
-            car->addComponent<BoxCollider>(Vec3{1.8f, 1, 4});
-            car->addComponent<BoxCollider>(Vec3{1.8f, 1, 4}).isTrigger = true;
-            car->addComponent<Rigidbody>().isKinematic = true;
             Object& road = engine.createObject("RoadSpawner");
             spawner = &road.addComponent<RoadSpawner>();
             driver->spawnManager = &road.addComponent<SpawnManager>();

@@ -27,6 +27,7 @@
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
 #include "scenes/Scenes.h"
+#include "support/HighwayParts.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -171,22 +172,11 @@ struct Highway {
         for (int i = 0; i < 30 && !end->endgame; ++i) frames(1);
         ASSERT_TRUE(end->endgame) << "the car never reached the barrier";
     }
-    // A red light around the car, a chase running, and the brake held inside the light.
+    // A light around the car, a chase running, and the brake held inside the light. Braking in
+    // any light during a chase is the catch; a green one keeps the restart's drive out of it from
+    // running a red light.
     void caughtAtALight() {
-        Object& o = engine.createObject("TestRobot");
-        o.setTag("Robot");
-        o.transform().setPosition(carPosition());
-        o.addComponent<BoxCollider>(Vec3{12, 2, 12}).isTrigger = true;
-        auto& light = o.addComponent<Test_Robot>();
-        light.ChanceOfRed = -1;  // every draw is above it: red
-        light.RedLight = &engine.createObject("RedLight", &o);
-        light.GreenLight = &engine.createObject("GreenLight", &o);
-        Object& label = engine.createObject("RobotText", &o);
-        label.addComponent<Text>();
-        light.RobotTextObject = &label;
-        Object& bar = engine.createObject("RobotBar", &o);
-        bar.addComponent<Image>();
-        light.ImageBAR = &bar;
+        makeTrafficLight(engine, "TestRobot", carPosition(), {12, 2, 12}, /*red=*/false);
         pickUps->CopIsChasing = true;
         driver->BreakPadDown();
         for (int i = 0; i < 10 && !end->endgame; ++i) frames(1);

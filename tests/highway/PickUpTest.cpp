@@ -27,6 +27,7 @@
 #include "scenes/SharedServices.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
+#include "support/HighwayParts.h"
 #include "support/State.h"
 
 namespace {
@@ -43,20 +44,9 @@ Object& addTrigger(Engine& engine, const std::string& name, const char* tag, Vec
     return o;
 }
 
-// A light at `z`, red or green from the start, with lamps, label and bar.
+// A light at `z`, red or green from the start, as the highway dresses its lights.
 Test_Robot& addLight(Engine& engine, int i, float z, bool red) {
-    Object& o = addTrigger(engine, "Robot" + std::to_string(i), "Robot", {0, 0.5f, z});
-    auto& light = o.addComponent<Test_Robot>();
-    light.ChanceOfRed = red ? -1.0f : 1.0f;  // a draw in [0, 1] is always / never above it
-    light.RedLight = &engine.createObject("RedLight", &o);
-    light.GreenLight = &engine.createObject("GreenLight", &o);
-    Object& label = engine.createObject("RobotText", &o);
-    label.addComponent<Text>();
-    light.RobotTextObject = &label;
-    Object& bar = engine.createObject("Bar", &o);
-    bar.addComponent<Image>();
-    light.ImageBAR = &bar;
-    return light;
+    return makeTrafficLight(engine, "Robot" + std::to_string(i), {0, 0.5f, z}, {2, 2, 2}, red);
 }
 
 struct Options {
@@ -128,12 +118,9 @@ struct PickUpFixture {
         frames(2);
     }
     void buildCar() {
-        car = &engine.createObject("PLAYER_VEHICLE");
-        car->setTag("Player");
+        driver = &makePlayerCar(engine);
+        car = &driver->object();
         car->transform().setPosition(kAway);
-        car->addComponent<BoxCollider>(Vec3{1.8f, 1, 4}).isTrigger = true;
-        car->addComponent<Rigidbody>().isKinematic = true;
-        driver = &car->addComponent<TestCharacterController>();
         driver->game_over = true;
         driver->movementSpeed = 20;
         button = &engine.createObject("breakButton");

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
+#include "scenes/GameSceneRoad.h"
 #include "scenes/SharedServices.h"
 #include "shell/PlayerLevelSystem.h"
 
@@ -46,12 +47,10 @@ struct ScoreFixture {
         engine.store().setInt("XPtoNextLevel", kNoLevelUp);
         buildExperienceService(engine);
         engine.building([&] {
-            Object& car = engine.createObject("PLAYER_VEHICLE");
-            car.setTag("Player");
-            driver = &car.addComponent<TestCharacterController>();
+            driver = &buildGameSceneCar(engine);
+            Object& car = driver->object();
             driver->movementSpeed = s.speed;
             if (!s.rising) driver->maxMovementSpeed = s.speed;
-            driver->Speedlines = &engine.createObject("Speedlines", &car).addComponent<ParticleEffect>();
             Object& effectObject = engine.createObject("HighRunEffect", &car);
             effect = &effectObject.addComponent<ParticleEffect>();
             effect->looping = s.loopingEffect;
