@@ -30,7 +30,11 @@ void Object::setActive(bool active) {
 void Object::refreshActiveInHierarchy() {
     Object* p = parent();
     bool now = activeSelf_ && (!p || p->activeInHierarchy_);
-    if (now != activeInHierarchy_) applyActivity(now);
+    if (now == activeInHierarchy_) return;
+    // Held over the whole walk: a hook that destroys this object or a child must not free it
+    // while the walk still reads its children.
+    Engine::HookLock lock(engine_);
+    applyActivity(now);
 }
 
 void Object::applyActivity(bool nowActive) {
