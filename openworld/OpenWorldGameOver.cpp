@@ -36,5 +36,6 @@ void OpenWorldGameOver::RestartScene() {
 }
 
 void OpenWorldGameOver::writeState(StateWriter& out) const {
-    if (OWGOInstance.get() == this) out.field("gameover", ended);
+    // Before the first frame of a new scene nothing is registered yet: the scene's own answers.
+    if (!OWGOInstance || OWGOInstance.get() == this) out.field("gameover", ended);
 }

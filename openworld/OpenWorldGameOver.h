@@ -30,7 +30,8 @@ public:
     /// The restart button: time scale 1, then "OpenWorldTest" replaces the current scene.
     void RestartScene();
 
-    /// `gameover`: End has run in this scene (the registered controller only).
+    /// `gameover`: End has run in this scene (the registered controller, or before any is
+    /// registered, this one).
     void writeState(StateWriter& out) const override;
 
 protected:

@@ -106,6 +106,7 @@ TEST(OpenWorldScene, ScenarioScriptsRunCleanOnAFreshStore) {
         {"openworld_drive.taxi", "Launch"},
         {"openworld_economy.taxi", "OpenWorldTest"},
         {"openworld_economy_holes.taxi", "OpenWorldTest"},
+        {"openworld_crash.taxi", "OpenWorldTest"},
     };
     for (const Script& s : scripts) {
         const char* script = s.file;
