@@ -28,6 +28,7 @@
 #include "platform/Store.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/TutorialsSeen.h"
 
 namespace fs = std::filesystem;
 
@@ -105,6 +106,7 @@ class WholeRun {
 public:
     WholeRun() : engine_(Store::open(folder_.file()), &sink_) {
         engine_.random().setSeed(kSeed);
+        markTutorialsSeen(engine_.store());  // the dialogs would hold the run still
         registerScenes(engine_, GameConfig{});
         if (!engine_.loadScene("Game_Scene")) throw std::runtime_error("no Game_Scene");
         Object* car = engine_.find("PLAYER_VEHICLE", true);
