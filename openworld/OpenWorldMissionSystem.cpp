@@ -16,10 +16,7 @@ const MissionBoard::Keys openWorldKeys{
 
 }  // namespace
 
-OpenWorldMissionSystem::OpenWorldMissionSystem() {
-    Missions = {HitObj, PassengersDrop, PassengersCol};
-    localeOutsideReadsFirst = true;
-}
+OpenWorldMissionSystem::OpenWorldMissionSystem() { Missions = {HitObj, PassengersDrop, PassengersCol}; }
 
 void OpenWorldMissionSystem::onCreate() {
     if (OWMSinstance) {

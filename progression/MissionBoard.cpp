@@ -100,20 +100,10 @@ void MissionBoard::countMission(int type, int amount) {
 }
 
 std::string MissionBoard::localized(const std::vector<std::string>& texts) const {
-    if (texts.empty()) return "";
-    if (localeOutsideReadsFirst) return localeEntry(texts, LocaleID);
-    return texts[size_t(std::clamp(LocaleID, 0, int(texts.size()) - 1))];
+    return localeEntry(texts, LocaleID);
 }
 
-void MissionBoard::readLocale() {
-    int stored = engine().store().getInt("LocaleKey");
-    if (localeOutsideReadsFirst) {
-        LocaleID = stored;
-        return;
-    }
-    int languages = int(completeText().size());
-    LocaleID = languages > 0 ? std::clamp(stored, 0, languages - 1) : 0;
-}
+void MissionBoard::readLocale() { LocaleID = engine().store().getInt("LocaleKey"); }
 
 void MissionBoard::showText(int slot, const std::string& text) {
     if (Text* label = MissionText[size_t(slot)].get()) label->text = text;

@@ -49,8 +49,7 @@ public:
     std::array<bool, 3> MissionComplete{false, false, false};
     /// What each slot shows; set by the scene.
     std::array<Handle<::Text>, 3> MissionText;
-    /// Language index from the stored "LocaleKey"; out of range of a text array, the nearest entry
-    /// (or entry 0, see localeOutsideReadsFirst).
+    /// Language index, the stored "LocaleKey" as read; out of range of a text array, entry 0.
     int LocaleID = 0;
     /// True from set 10 on: nothing is evaluated any more.
     bool AllMissionsComplete = false;
@@ -78,10 +77,6 @@ protected:
     /// Called after each completion's grant (the open world refreshes its level bar here).
     virtual void missionCompleted(int slot) { (void)slot; }
 
-    /// How a language index outside a text array reads: the nearest entry (the highway board), or
-    /// entry 0 with LocaleID kept as stored (the open-world board). Set by the board's constructor.
-    bool localeOutsideReadsFirst = false;
-
     /// The start: the stored set, the saved progress, then the set applied (and evaluated).
     void startBoard();
     /// Reads "LocaleKey", the slot flags (a complete slot shows its completion text) and the counters.
@@ -91,8 +86,7 @@ protected:
     /// The counting rule: the first unfinished slot of `type` gets `amount` and the new counter is
     /// stored; with no such slot nothing changes. Never completes a mission.
     void countMission(int type, int amount);
-    /// The entry `LocaleID` of a text array, the nearest (or the first) entry when out of range
-    /// ("" when empty).
+    /// The entry `LocaleID` of a text array, entry 0 when out of range ("" when empty).
     std::string localized(const std::vector<std::string>& texts) const;
 
     /// Writes `<prefix>mission_set` and `<prefix>missions` (the three flags, e.g. "0,1,0").

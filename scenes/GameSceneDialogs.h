@@ -16,7 +16,7 @@ struct GameSceneDialogs {
 };
 
 /// The highway's tutorial and story dialogs: NarritiveSystem on "NarritiveSystem" with its texts
-/// in English and Afrikaans (the order of the localization system's locales); the panel
+/// in every language of kSceneLocales; the panel
 /// "NarritiveInterface" under the road's "Canvas", hidden, with "DialougeText", the portrait
 /// "PromptImage" (sprites "TaxiBoss", "ShopOwner", "Police") and the close button
 /// "CloseInterface". Listens to the pick-ups' EnterPassengerCollect, EnterRobot and

@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/Text.h"
 #include "progression/MissionsSystem.h"
+#include "scenes/SceneLocales.h"
 #include "scenes/SharedServices.h"
 
 MissionsSystem& buildMissionsPanel(Engine& engine, const SharedServices& shared) {
@@ -30,12 +31,13 @@ MissionsSystem& buildMissionsPanel(Engine& engine, const SharedServices& shared)
     board.CopsEscaped = {1, 2, 2, 3, 3, 4, 4, 5, 5, 6};
     board.DistanceDriven = {200, 400, 600, 800, 1000, 1250, 1500, 1750, 2000, 2500};
 
-    // By language index ("LocaleKey"): English, Afrikaans. Each label is followed by "3/10".
-    board.S_CollectPassengers = {"Pick up passengers: ", "Laai passasiers op: "};
-    board.S_CollectCoins = {"Collect coins: ", "Versamel munte: "};
-    board.S_PassRobots = {"Drive past robots: ", "Ry verby robotte: "};
-    board.S_EscapeCops = {"Escape the cops: ", "Ontsnap die polisie: "};
-    board.S_DistanceDriven = {"Drive a distance: ", "Ry 'n afstand: "};
-    board.S_MissionComplet = {"Mission Complete!", "Missie Voltooi!"};
+    // By language index ("LocaleKey"), in the order of kSceneLocales. Each label is followed by "3/10".
+    board.S_CollectPassengers =
+        perLocale({"Pick up passengers: ", "Laai passasiers op: ", "Thatha abagibeli: "});
+    board.S_CollectCoins = perLocale({"Collect coins: ", "Versamel munte: ", "Qoqa izinhlamvu zemali: "});
+    board.S_PassRobots = perLocale({"Drive past robots: ", "Ry verby robotte: ", "Dlula amarobhothi: "});
+    board.S_EscapeCops = perLocale({"Escape the cops: ", "Ontsnap die polisie: ", "Baleka emaphoyiseni: "});
+    board.S_DistanceDriven = perLocale({"Drive a distance: ", "Ry 'n afstand: ", "Shayela ibanga: "});
+    board.S_MissionComplet = perLocale({"Mission Complete!", "Missie Voltooi!", "Umsebenzi Uphelile!"});
     return board;
 }

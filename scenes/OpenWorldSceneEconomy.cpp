@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
 #include "scenes/OpenWorldSceneAvenue.h"
+#include "scenes/SceneLocales.h"
 #include "scenes/SharedServices.h"
 
 namespace {
@@ -106,13 +107,18 @@ OpenWorldSceneEconomy buildOpenWorldSceneEconomy(Engine& engine, const SharedSer
         board.GreenRobotsDriven = {1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
         board.ConesAndLampsHit = {1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
         board.CoinsCollected = {5, 10, 10, 15, 20, 20, 25, 30, 30, 40};
-        // By language index ("LocaleKey"): English, Afrikaans; other indices read English.
-        board.So_CollectPassengers = {"Collect passengers: ", "Laai passasiers op: "};
-        board.So_CollectCoins = {"Collect coins: ", "Versamel munte: "};
-        board.So_PassGreenRobots = {"Pass green robots: ", "Ry verby groen robotte: "};
-        board.So_HitConesOrLamps = {"Hit cones or lamps: ", "Tref keëls of lampe: "};
-        board.So_DeliverPassengers = {"Deliver passengers: ", "Laai passasiers af: "};
-        board.So_MissionComplet = {"Mission complete!", "Missie voltooi!"};
+        // By language index ("LocaleKey"), in the order of kSceneLocales; other indices read English.
+        board.So_CollectPassengers =
+            perLocale({"Collect passengers: ", "Laai passasiers op: ", "Thatha abagibeli: "});
+        board.So_CollectCoins =
+            perLocale({"Collect coins: ", "Versamel munte: ", "Qoqa izinhlamvu zemali: "});
+        board.So_PassGreenRobots =
+            perLocale({"Pass green robots: ", "Ry verby groen robotte: ", "Dlula amarobhothi aluhlaza: "});
+        board.So_HitConesOrLamps =
+            perLocale({"Hit cones or lamps: ", "Tref keëls of lampe: ", "Shaya amakhoni noma izibani: "});
+        board.So_DeliverPassengers =
+            perLocale({"Deliver passengers: ", "Laai passasiers af: ", "Yehlisa abagibeli: "});
+        board.So_MissionComplet = perLocale({"Mission complete!", "Missie voltooi!", "Umsebenzi uphelile!"});
 
         // The wallet on its own object, its labels in the top corner.
         Object& walletObject = engine.createObject("OpenWorldCurrencyManager");

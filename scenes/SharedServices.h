@@ -19,8 +19,8 @@ struct SharedServices {
     Object* mainCanvas = nullptr;
 };
 
-/// Creates the process-wide services' objects (experience, sound). Every scene builder calls
-/// this first, so that their first-frame steps come before any other in the scene; a copy
+/// Sets the localization system's locales (kSceneLocales) and creates the process-wide services'
+/// objects (experience, sound). Every scene builder calls this first, so that their first-frame steps come before any other in the scene; a copy
 /// destroys itself where a live service already exists.
 SharedServices buildSharedServices(Engine& engine);
 

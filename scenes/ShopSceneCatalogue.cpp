@@ -15,6 +15,7 @@
 #include "platform/Panel.h"
 #include "platform/Text.h"
 #include "scenes/Catalogue.h"
+#include "scenes/SceneLocales.h"
 #include "scenes/ShopSceneScreen.h"
 
 namespace {
@@ -140,14 +141,14 @@ AbilityUpgrader& buildShopSceneAbilityPanel(Engine& engine, const ShopSceneScree
         upgrade.addComponent<Image>();
         upgrade.addComponent<Button>().bind(panel, "ButtonUpgradeAbility");
         panel.UpgradeButtonText = &text("UpgradeButtonText", upgrade, {0, 0});
-        // By language index ("LocaleKey"): English, Afrikaans.
-        panel.S_Upgrade = {"UPGRADE", "OPGRADEER"};
-        panel.S_Maxed = {"MAXED", "MAKSIMUM"};
-        panel.S_SpeedBoost = {"SPEED BOOST", "SPOEDHUPSTOOT"};
-        panel.S_NoPolice = {"NO POLICE", "GEEN POLISIE"};
-        panel.S_Shield = {"SHIELD", "SKILD"};
-        panel.S_2xcoins = {"2X COINS", "2X MUNTE"};
-        panel.S_NoAbility = {"NO ABILITY", "GEEN VERMOË"};
+        // By language index ("LocaleKey"), in the order of kSceneLocales.
+        panel.S_Upgrade = perLocale({"UPGRADE", "OPGRADEER", "THUTHUKISA"});
+        panel.S_Maxed = perLocale({"MAXED", "MAKSIMUM", "KUGCWELE"});
+        panel.S_SpeedBoost = perLocale({"SPEED BOOST", "SPOEDHUPSTOOT", "IJUBANE ELENGEZIWE"});
+        panel.S_NoPolice = perLocale({"NO POLICE", "GEEN POLISIE", "AKUKHO MAPHOYISA"});
+        panel.S_Shield = perLocale({"SHIELD", "SKILD", "ISIHLANGU"});
+        panel.S_2xcoins = perLocale({"2X COINS", "2X MUNTE", "2X IMALI"});
+        panel.S_NoAbility = perLocale({"NO ABILITY", "GEEN VERMOË", "AKUKHO MANDLA"});
     });
     return *out;
 }

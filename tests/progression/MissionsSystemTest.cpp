@@ -255,14 +255,16 @@ TEST(MissionsSystem, FinishingSet9EntersAllDoneForGood) {
     EXPECT_EQ(later.state(), "mission_set=10 missions=0,0,0 ");
 }
 
-TEST(MissionsSystem, StoredSetAndLanguageOutOfRangeReadAsTheNearestValidValue) {
+// A set out of range reads as the nearest valid one; a language out of range reads entry 0, as on
+// every other per-language text.
+TEST(MissionsSystem, StoredSetOutOfRangeReadsAsTheNearestAndALanguageOutOfRangeAsTheFirst) {
     struct Case {
         Prefs start;
         int set;
         std::string slot1, slot2;
     } cases[] = {
         {{{"LocaleKey", 1}, {"Mission1", 1}}, 0, "Voltooi!", "Munte: 0/100"},
-        {{{"LocaleKey", 7}, {"Mission1", 1}}, 0, "Voltooi!", "Munte: 0/100"},
+        {{{"LocaleKey", 7}, {"Mission1", 1}}, 0, "Complete!", "Coins: 0/100"},
         {{{"LocaleKey", -2}}, 0, "Passengers: 0/5", "Coins: 0/100"},
         {{{"MissionSet", -3}}, 0, "Passengers: 0/5", "Coins: 0/100"},
         {{{"MissionSet", 42}}, 10, "All Missions Complete!", ""},

@@ -178,11 +178,11 @@ std::vector<Case> damagedValues() {
          [](Store& s) { s.setString("XPtoNextLevel", "20"); },
          {{"xp_to_next", "20"}},
          {}},
-        // Out of range of the two languages: the nearest one.
+        // Out of range of the languages: the first one.
         {"a language index of 99",
          [](Store& s) { s.setInt("LocaleKey", 99); },
          {},
-         {{coinsMission, "Versamel munte: 0/50"}}},
+         {{coinsMission, "Collect coins: 0/50"}}},
         {"a negative language index",
          [](Store& s) { s.setInt("LocaleKey", -7); },
          {},
