@@ -20,8 +20,8 @@ struct SharedServices {
 };
 
 /// Sets the localization system's locales (kSceneLocales) and creates the process-wide services'
-/// objects (experience, sound). Every scene builder calls this first, so that their first-frame steps come before any other in the scene; a copy
-/// destroys itself where a live service already exists.
+/// objects (experience, sound). Every scene builder calls this first, so that their first-frame steps come
+/// before any other in the scene; a copy destroys itself where a live service already exists.
 SharedServices buildSharedServices(Engine& engine);
 
 /// The experience-and-level service object, and the "MainCNV" canvas it needs for notices
