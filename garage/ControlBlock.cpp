@@ -4,6 +4,7 @@
 #include "platform/ColorPicker.h"
 #include "platform/Engine.h"
 #include "platform/InputField.h"
+#include "platform/PointerEvents.h"
 #include "platform/Slider.h"
 
 namespace {
@@ -42,6 +43,7 @@ void ControlBlock::take(Object& object) {
     takeAll(object, sliders_);
     takeAll(object, pickers_);
     takeAll(object, fields_);
+    takeAll(object, regions_);
 }
 
 void ControlBlock::blockAllBut(Engine& engine, const Object* except) {
@@ -64,5 +66,6 @@ void ControlBlock::release() {
     giveBack(sliders_);
     giveBack(pickers_);
     giveBack(fields_);
+    giveBack(regions_);
     active_ = false;
 }

@@ -8,6 +8,7 @@ class ColorPicker;
 class Engine;
 class InputField;
 class Object;
+class PointerEvents;
 class Slider;
 
 /// Makes a set of interface controls take no press for a while, and gives back exactly what it
@@ -20,8 +21,9 @@ public:
     ControlBlock& operator=(const ControlBlock&) = delete;
     ~ControlBlock() { release(); }
 
-    /// Blocks every control (button, slider, colour picker, input field) of the engine's objects,
-    /// active or not, except those in the tree of `except`. Releases an earlier block first.
+    /// Blocks every control (button, slider, colour picker, input field, pressable region) of the
+    /// engine's objects, active or not, except those in the tree of `except`. Releases an earlier
+    /// block first.
     void blockAllBut(Engine& engine, const Object* except);
     /// Blocks the controls in the tree of `root`. Releases an earlier block first.
     void blockTree(Object& root);
@@ -37,4 +39,5 @@ private:
     std::vector<Handle<Slider>> sliders_;
     std::vector<Handle<ColorPicker>> pickers_;
     std::vector<Handle<InputField>> fields_;
+    std::vector<Handle<PointerEvents>> regions_;
 };

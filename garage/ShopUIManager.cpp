@@ -351,4 +351,6 @@ void ShopUIManager::writeState(StateWriter& out) const {
     out.field("shop.rims", rims.empty() ? std::string("none") : joined(rims));
     out.field("shop.underglow",
               UnderglowPicker ? colorToHexRGBA(UnderglowPicker->color()) : std::string("none"));
+    const Text* slogan = Slogan ? Slogan->getComponent<Text>() : nullptr;
+    out.field("shop.slogan", slogan ? slogan->text : std::string("none"));
 }

@@ -183,7 +183,8 @@ public:
     /// `shop.car`, `shop.coins`, `shop.passengers`, `shop.pending` (price,key,car,rim or none),
     /// `shop.chassis_y`, `shop.wheel_left`, `shop.wheel_right` (local Euler angles of the first
     /// wheel of each side), `shop.rims` (the rim index on each mount, ordinary then extra, "-" for
-    /// an empty one), `shop.underglow` (the picker, RRGGBBAA).
+    /// an empty one), `shop.underglow` (the picker, RRGGBBAA), `shop.slogan` (the text on the
+    /// car's Slogan label, "none" without one).
     void writeState(StateWriter& out) const override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "platform/Material.h"
 #include "platform/RenderState.h"
 #include "platform/Renderer.h"
+#include "scenes/CarSlogan.h"
 #include "scenes/Catalogue.h"
 #include "scenes/GameSceneRoad.h"
 #include "shell/Car_Settings_Updater.h"
@@ -91,6 +92,7 @@ Car_Settings_Updater& buildCarLook(Engine& engine, Object& playerCar) {
             look.Looks.push_back(c.look);
         }
         look.Slogan = &engine.createObject("Slogan", &chassis);
+        buildCarSlogan(engine, *car, *look.Slogan);  // the slogan saved in the garage
         look.NumberPlate = &engine.createObject("NumberPlate", &chassis);
 
         look.TyresFront = &addTyreGroup(engine, *car, "TyresFront", "F", look);

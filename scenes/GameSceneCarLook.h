@@ -14,7 +14,8 @@ Material& taxiMaterial(Engine& engine);
 
 /// The look of the player's car, on the road's car "PLAYER_VEHICLE": under the car the
 /// chassis holder "CarChasisHolder" with the catalogue's body models "Car00" to "Car14" (car 6 carries
-/// the extra rim mounts "TankRimMountL"/"TankRimMountR"), the "Slogan" and the "NumberPlate";
+/// the extra rim mounts "TankRimMountL"/"TankRimMountR"), the "Slogan" label (the stored slogan,
+/// by a Slogan_Editor on the car) and the "NumberPlate";
 /// the tyre groups "TyresFront" (wheels "WheelFL", "WheelFR") and "TyresBack" ("WheelBL",
 /// "WheelBR"), each wheel with its rim mount ("RimMountFL", ...) that receives a "Rim"; the rim
 /// templates (the catalogue's rims); and the hidden "Drivechain". The right wheels are modelled turned round

@@ -12,6 +12,8 @@
 #include "scenes/ShopSceneCar.h"
 #include "scenes/ShopSceneCatalogue.h"
 #include "scenes/ShopSceneScreen.h"
+#include "scenes/ShopSceneSlogan.h"
+#include "scenes/ShopSceneView.h"
 
 namespace {
 
@@ -42,7 +44,9 @@ void buildShopScene(Engine& engine, const GameConfig&) {
     buildSharedServices(engine);
     ShopEffectManager& effects = buildShopSceneEffects(engine);
     ShopSceneCar car = buildShopSceneCar(engine);
+    buildShopSceneView(engine, canvas, car);
     ShopSceneScreen screen = buildShopSceneScreen(engine, canvas, car, effects);
+    buildShopSceneSlogan(engine, screen, car);
     buildShopSceneAbilityPanel(engine, screen);
     buildShopSceneCatalogue(engine, screen);
     for (const std::string& p : rigProblems(*screen.shop)) problems.push_back(p);

@@ -5,7 +5,6 @@
 #include "garage/ShopEffectManager.h"
 #include "garage/ShopUIManager.h"
 #include "platform/Button.h"
-#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/ColorPicker.h"
 #include "platform/Image.h"
@@ -126,12 +125,6 @@ ShopSceneScreen buildShopSceneScreen(Engine& engine, Object& canvas, const ShopS
     out.canvas = &canvas;
     out.effects = &effects;
     engine.building([&] {
-        Object& camera = engine.createObject("Main Camera");
-        camera.setTag("MainCamera");
-        camera.addComponent<Camera>();
-        camera.transform().setPosition({-4, 2, -5});
-        engine.createObject("CameraTarget").transform().setPosition({0, 0.5f, 0});
-
         auto& shop = canvas.addComponent<ShopUIManager>();
         out.shop = &shop;
         shop.SEM = &effects;

@@ -35,6 +35,6 @@ ShopEffectManager& buildShopSceneEffects(Engine& engine);
 /// ("ToggleColourPanel1", ...) and panels ("ColourPanel1", "ColourPanel2", "RimsPanel" on Shop1,
 /// "StatsPanel" on Shop2), the dialogue "PurchaseDialouge" ("P_Text_amount", "ProcessPurchase",
 /// "PurchaseCancel"), "LockIcon", "StanceSlider" (its change calls updatestance),
-/// "UnderglowPicker", the "SloganEditor" holder, and "Button_Play".
+/// "UnderglowPicker", the "SloganEditor" holder (filled by buildShopSceneSlogan), and "Button_Play".
 ShopSceneScreen buildShopSceneScreen(Engine& engine, Object& canvas, const ShopSceneCar& car,
                                      ShopEffectManager& effects);

@@ -197,6 +197,15 @@ std::vector<Case> damagedValues() {
         // No template of that index: rim 0, as the garage shows it (the store keeps the index).
         {"rim 1000", [](Store& s) { s.setInt("ActiveRimIndex", 1000); }, {{"rim", "0"}}, {}},
         {"rim -5", [](Store& s) { s.setInt("ActiveRimIndex", -5); }, {{"rim", "0"}}, {}},
+        // The car shows any stored slogan as it is; one of another type is no slogan.
+        {"a slogan of control bytes",
+         [](Store& s) { s.setString("SloganSave", "A\tB\nC\x1b[2J"); },
+         {},
+         {{"PLAYER_VEHICLE/CarChasisHolder/Slogan", "A\tB\nC\x1b[2J"}}},
+        {"a slogan stored as an int",
+         [](Store& s) { s.setInt("SloganSave", 42); },
+         {},
+         {{"PLAYER_VEHICLE/CarChasisHolder/Slogan", ""}}},
         // The nearest of 0 to 10; 10 is the all-done board, which evaluates nothing.
         {"mission set 77", [](Store& s) { s.setInt("MissionSet", 77); }, {{"mission_set", "10"}}, {}},
         {"mission set -4",
