@@ -62,7 +62,7 @@ TEST(ShopScene, EveryEntryIsPressableByItsKeyAndNothingElseSharesIt) {
 }
 
 TEST(ShopScene, ScenarioScriptsRunCleanOnAFreshStore) {
-    for (const char* script : {"garage_purchase.taxi", "garage_catalogue.taxi"}) {
+    for (const char* script : {"garage_purchase.taxi", "garage_catalogue.taxi", "garage_slogan.taxi"}) {
         TempDir dir;
         TaxiRun run = runTaxi({"--store", dir.file("prefs.db"), "--seed", "1", "--quiet", "--script",
                                std::string(TAXI_SCENARIOS) + "/" + script});
