@@ -183,9 +183,8 @@ TEST(DistanceScore, TheUnrewardedTwinFollowsTheBestWithoutExperience) {
     Text* label = nullptr;
     ParticleEffect* effect = nullptr;
     engine.building([&] {
-        Object& car = engine.createObject("PLAYER_VEHICLE");
-        car.setTag("Player");
-        auto& driver = car.addComponent<TestCharacterController>();
+        auto& driver = buildGameSceneCar(engine);
+        Object& car = driver.object();
         driver.movementSpeed = driver.maxMovementSpeed = 10;
         effect = &engine.createObject("HighRunEffect", &car).addComponent<ParticleEffect>();
         label = &engine.createObject("CurrentScore").addComponent<Text>();
@@ -260,9 +259,9 @@ struct RankingFixture {
         for (auto [key, value] : stored)
             if (value >= 0) s.setInt(key, value);
         engine.building([&] {
-            Object& car = engine.createObject("PLAYER_VEHICLE");
-            car.setTag("Player");
-            car.addComponent<TestCharacterController>().game_over = true;
+            auto& driver = buildGameSceneCar(engine);
+            driver.game_over = true;
+            Object& car = driver.object();
             coins = &car.addComponent<CurrencySystem>();
             pickUps = &car.addComponent<PickUpSystem>();
             ranking = &engine.createObject("GameManager").addComponent<OverallRankingSystem>();
