@@ -7,6 +7,7 @@
 #include "openworld/OpenWorldCamToggle.h"
 #include "openworld/OpenWorldDropOff.h"
 #include "openworld/OpenWorldGameOver.h"
+#include "openworld/OpenWorldPassenger.h"
 #include "platform/Camera.h"
 #include "platform/RenderState.h"
 #include "shell/PlayerLevelSystem.h"
@@ -278,4 +279,20 @@ TEST(OpenWorldSceneRotate, APortraitScreenTurnsLandscapeLeftAndOthersStay) {
         engine.frame(1.0 / 30);
         EXPECT_EQ(engine.render().orientation(), c.after);
     }
+}
+
+TEST(OpenWorldTutorial, TheFirstPickUpHoldsTheStopTimerUntilTheDialogCloses) {
+    World w;
+    w.press("CloseInterface");  // the welcome
+    auto& pickUp = w.at<OpenWorldPassenger>("PickUp_1");
+    w.carAt(0, 70);
+    w.frames(1);
+    ASSERT_EQ(w.dialog(), "Stop in the zone to pick up.");
+    w.seconds(3);
+    EXPECT_FALSE(pickUp.consumed);
+    EXPECT_LT(pickUp.t, 0.05f) << "the timer stands still";
+    w.press("CloseInterface");
+    w.seconds(2.2);
+    EXPECT_TRUE(pickUp.consumed) << "boarded once time ran for just over 2 s";
+    EXPECT_EQ(w.pref("Main Amount"), 3);
 }
