@@ -16,7 +16,7 @@ const char* dependencyStatusName(DependencyStatus status) {
 
 AppServices::AppServices(Engine& engine) : engine_(engine) {}
 
-void AppServices::checkDependencies(std::function<void(DependencyStatus)> onDone) {
+void AppServices::checkDependencies(std::function<void(CheckResult)> onDone) {
     pending_.add(engine_.time().frameCount + 1, [status = status_, onDone = std::move(onDone)] {
         if (onDone) onDone(status);
     });

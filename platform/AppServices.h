@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -23,18 +24,20 @@ struct AppInstance {
 
 /// The app-services SDK, local and deterministic: the dependency check finishes with the
 /// status that was set (Available by default) and reports it on the main thread a frame later.
+/// A check can also fail as a whole and finish without any status (nullopt).
 class AppServices : public EngineSystem {
 public:
+    using CheckResult = std::optional<DependencyStatus>;
     explicit AppServices(Engine& engine);
 
     /// Starts the asynchronous dependency check. `onDone` runs on the main thread at the start
-    /// of the next frame with the status set when the check started. It runs even when the
+    /// of the next frame with the outcome set when the check started. It runs even when the
     /// component that asked has gone with its scene meanwhile, so it must reach that component
     /// through a Handle, never through a captured `this`.
-    void checkDependencies(std::function<void(DependencyStatus)> onDone);
-    /// The status of every later check.
-    void setDependencyStatus(DependencyStatus status) { status_ = status; }
-    DependencyStatus dependencyStatus() const { return status_; }
+    void checkDependencies(std::function<void(CheckResult)> onDone);
+    /// The outcome of every later check: a status, or nullopt for a check that fails without one.
+    void setDependencyStatus(CheckResult status) { status_ = status; }
+    CheckResult dependencyStatus() const { return status_; }
 
     /// The SDK's default app instance; it lives as long as the engine.
     AppInstance* defaultInstance() { return &defaultInstance_; }
@@ -43,7 +46,7 @@ public:
 
 private:
     Engine& engine_;
-    DependencyStatus status_ = DependencyStatus::Available;
+    CheckResult status_ = DependencyStatus::Available;
     AppInstance defaultInstance_;
     PendingCalls pending_;
 };

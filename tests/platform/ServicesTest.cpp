@@ -164,12 +164,14 @@ TEST(GameServicesTest, ScoresAndTheLeaderboardsScreenAreRecords) {
 }
 
 TEST(AppServicesTest, DependencyCheckArrivesOnALaterFrameEvenWhenItsSceneHasGone) {
-    for (auto status : {DependencyStatus::Available, DependencyStatus::UnavailableMissing}) {
+    for (AppServices::CheckResult status :
+         {AppServices::CheckResult(DependencyStatus::Available),
+          AppServices::CheckResult(DependencyStatus::UnavailableMissing), AppServices::CheckResult()}) {
         Engine engine;
         AppServices& app = engine.appServices();
         app.setDependencyStatus(status);
-        std::vector<DependencyStatus> got;
-        app.checkDependencies([&](DependencyStatus s) { got.push_back(s); });
+        std::vector<AppServices::CheckResult> got;
+        app.checkDependencies([&](AppServices::CheckResult s) { got.push_back(s); });
         app.setDependencyStatus(DependencyStatus::UnavailableOther);  // the running check keeps its status
         EXPECT_TRUE(got.empty());
         engine.frame(kFrame);
