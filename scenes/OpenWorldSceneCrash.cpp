@@ -25,9 +25,10 @@ OpenWorldSceneCrash buildOpenWorldSceneCrash(Engine& engine, const SharedService
     engine.building([&] {
         out.detection = &car.car->addComponent<OpenWorldCrashDetection>();
         out.detection->_LevelUIManager = &levelPanel;
+        // The car's sound object, hidden at the game over. Its engine loop does not start by
+        // itself: the effects mute of the settings reaches only the sound manager's source.
         Object& carAudio = engine.createObject("CarAudio", car.car);
-        auto& hum = carAudio.addComponent<AudioSource>("CarEngine", 0.5f, true);
-        hum.playOnEnable = true;
+        carAudio.addComponent<AudioSource>("CarEngine", 0.5f, true);
 
         Object& controller = engine.createObject("OpenWorldGameOver");
         auto& gameOver = controller.addComponent<OpenWorldGameOver>();

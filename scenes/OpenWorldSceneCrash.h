@@ -26,7 +26,7 @@ struct OpenWorldSceneCrash {
 };
 
 /// The end of a drive in "OpenWorldTest": the crash detection on the car (wired to the level
-/// panel), the car's engine sound "CarAudio" (a looping source under the car), the game-over
+/// panel), the car's sound object "CarAudio" (a looping source under the car), the game-over
 /// controller "OpenWorldGameOver" with the hidden "GreyscaleEffect" and "GameOverUI" (with its
 /// "RestartScene" button) under the "MainCNV" canvas; on the avenue the cone "Cone_1" (a trigger
 /// tagged "XPcollider") and, against the right half of the wall "Wall_End" with its face level

@@ -296,3 +296,17 @@ TEST(OpenWorldTutorial, TheFirstPickUpHoldsTheStopTimerUntilTheDialogCloses) {
     EXPECT_TRUE(pickUp.consumed) << "boarded once time ran for just over 2 s";
     EXPECT_EQ(w.pref("Main Amount"), 3);
 }
+
+TEST(OpenWorldGameOver, ASecondControllerInTheSceneRemovesItsOwnObject) {
+    World w(seen(true));
+    OpenWorldGameOver* live = OpenWorldGameOver::OWGOInstance.get();
+    Object* copy = nullptr;
+    w.engine.building([&] {
+        copy = &w.engine.createObject("OpenWorldGameOver_Copy");
+        copy->addComponent<OpenWorldGameOver>();
+    });
+    Handle<Object> gone(copy);
+    w.frames(2);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(OpenWorldGameOver::OWGOInstance.get(), live);
+}
