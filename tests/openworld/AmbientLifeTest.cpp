@@ -209,3 +209,25 @@ TEST(fruitstandVFXcontroller, OnlyThePlayersCarBurstsTheStandAndOnlyOnce) {
         }
     }
 }
+
+TEST(fruitstandVFXcontroller, TheScenesStandBurstsOnceAndItsEffectRemovesItself) {
+    OpenWorldFixture w({{"NI_OWFirstOpen", 1}});
+    auto burstCopies = [&] {
+        int n = 0;
+        for (auto& o : w.engine.objects())
+            n += o->alive() && !o->destroyPending() && o->name() == "FruitVFX(Clone)";
+        return n;
+    };
+    for (int hit = 0; hit < 2; ++hit) {
+        w.carAt(0, 130);
+        w.frames(2);
+        w.carAt(-7.5f, 130);  // its left side half a unit into the stand
+        w.frames(2);
+    }
+    EXPECT_EQ(w.engine.find("FruitStand_1/Fruit", true), nullptr);
+    EXPECT_EQ(burstCopies(), 1);
+    w.seconds(3.2);
+    EXPECT_EQ(burstCopies(), 0);
+    EXPECT_EQ(w.pref("CurrentXP"), 0) << "ambient life pays nothing";
+    EXPECT_EQ(w.timeScale(), 1);
+}
