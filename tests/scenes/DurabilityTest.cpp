@@ -288,6 +288,8 @@ TEST(Durability, KilledAtAnyWriteOfAWholeRunOrOfTheNextStartLosesNothing) {
         for (const auto& [key, value] : stored)
             EXPECT_EQ(after[key], value) << where << ", then at write " << reopenAt << " of the next start";
     }
+    RecordProperty("kills", kills);
+    RecordProperty("reopen_kills", reopenKills);
     EXPECT_GE(kills, 20);
     EXPECT_GE(reopenKills, 10);
 }
@@ -298,11 +300,12 @@ TEST(Durability, KilledAtAnyWriteOfAWholeRunOrOfTheNextStartLosesNothing) {
 // whole: its values stay in the log.
 TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitted) {
     const Reference& ref = reference();
-    int failed = 0, inSettlement = 0;
+    int runs = 0, failed = 0, inSettlement = 0;
     for (long long at = 1; at <= ref.writes; ++at) {
         // Every write of the store's making and of the run's last quarter (the end of the drive,
         // the settlement, the restart and the close); every fourth one of the drive before it.
         if (at > 12 && at <= ref.writes * 3 / 4 && at % 4 != 0) continue;
+        ++runs;
         const std::string where = "full disk from write " + std::to_string(at);
         TempDir dir;
         const std::string store = dir.file("prefs.db");
@@ -329,6 +332,10 @@ TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitte
         ASSERT_NO_THROW(stored = storedValues(store)) << where;
         expectConsistent(stored, printed, where);
     }
+    RecordProperty("writes", int(ref.writes));
+    RecordProperty("runs", runs);
+    RecordProperty("failed_runs", failed);
+    RecordProperty("failed_in_settlement", inSettlement);
     EXPECT_GT(failed, ref.writes / 4);
     EXPECT_GE(inSettlement, 1);
 }
