@@ -23,6 +23,10 @@ constexpr const char* kShootClip = "tank_shoot";
 // Shells fired a frame apart start closer than their two radii; touching each other they would
 // stop dead at the muzzle and pile up, so shells do not collide with shells.
 constexpr int kShellLayer = 10;
+// The longest flight to a kill volume takes under 5 s. A shell that never gets there (one stopped
+// against a target whose collider a shell of the same volley switched off in that physics step
+// hears no collision) goes after this long, so no shell lives for good.
+constexpr double kShellLifetime = 10;
 
 void place(Object& o, Vec2 position, Vec2 anchor) {
     auto& layout = o.addComponent<Panel>();
@@ -40,6 +44,7 @@ NamedTemplate shellTemplate() {
                 body.mass = 1;
                 body.useGravity = false;
                 root.addComponent<SphereCollider>(0.2f);
+                root.engine().destroy(root, kShellLifetime);
             }};
 }
 

@@ -90,6 +90,17 @@ TEST(ShootingRangeScene, ALevelShellPassesOverAWreckAndALowOneExplodesOnIt) {
     EXPECT_EQ(s.coins(), 20);
 }
 
+TEST(ShootingRangeScene, ShellsFiredInOneFrameAllEndAndTheTargetPaysOnce) {
+    // Fired together they reach the target in the same physics step: the first switches the
+    // intact car's collider off, and the others, stopped against it, hear no collision.
+    RangeScene s;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.tank->call("ShootBullet"));
+    for (int i = 0; i < 750 && s.shells() > 0; ++i) s.steps(1);
+    EXPECT_EQ(s.shells(), 0) << "a shell stays at the target for good";
+    EXPECT_TRUE(s.target(3).isHit());
+    EXPECT_EQ(s.coins(), 20);
+}
+
 TEST(ShootingRangeScene, EveryMissEndsAtAKillVolumeWhereverTheAimStops) {
     struct Case {
         int yawSteps, pitchSteps;
