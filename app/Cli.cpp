@@ -15,9 +15,12 @@
 #include "app/ScriptReader.h"
 #include "app/TerminalPlay.h"
 #include "app/TerminalRunSummary.h"
+#include "platform/AppServices.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
+#include "platform/Localization.h"
+#include "platform/RenderState.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -29,6 +32,7 @@ struct Options {
     std::string script;
     bool quiet = false;
     std::string signin = "ok";
+    std::string appservices = "ok";
     std::string platform = "Android";
 };
 
@@ -85,12 +89,13 @@ int parseOptions(int argc, char** argv, Options& o, std::ostream& out, std::ostr
         } else if (arg == "--quiet") {
             o.quiet = true;
         } else if (arg == "--store" || arg == "--scene" || arg == "--script" || arg == "--signin" ||
-                   arg == "--platform" || arg == "--seed" || arg == "--fps") {
+                   arg == "--appservices" || arg == "--platform" || arg == "--seed" || arg == "--fps") {
             if (!value(v) || v.empty()) return usage(arg + " needs a value");
             if (arg == "--store") o.store = v;
             if (arg == "--scene") o.scene = v;
             if (arg == "--script") o.script = v;
             if (arg == "--signin") o.signin = v;
+            if (arg == "--appservices") o.appservices = v;
             if (arg == "--platform") o.platform = v;
             if (arg == "--seed") {
                 auto s = Commands::parseUint64(v);
@@ -183,8 +188,21 @@ int runTaxi(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
             << Records::printable(o.signin) << std::endl;
         return kExitUsage;
     }
+    if (AppServices::CheckResult outcome; !AppServices::parseCheckResult(o.appservices, outcome)) {
+        err << "taxi: --appservices takes ok, none or a status (UnavailableMissing, "
+               "UnavailableUpdateRequired, "
+               "UnavailableOther), not "
+            << Records::printable(o.appservices) << std::endl;
+        return kExitUsage;
+    }
+    // Engine-wide settings that no component holds: the selected language and the quality level.
+    driver.stateSources.push_back([&engine](StateWriter& w) {
+        w.field("locale", engine.localization().selectedLocale());
+        w.field("quality", engine.render().qualityLevel());
+    });
     GameConfig config;
     config.signinOutcome = o.signin;
+    config.appServicesOutcome = o.appservices;
     config.platformName = o.platform;
     registerScenes(engine, config);
 

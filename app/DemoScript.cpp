@@ -3,8 +3,9 @@
 std::string DemoScript::run() {
     return R"(# The built-in demo: one whole highway run. Play on the home screen, drive with a few
 # swipes and take what comes on the road until something in the car's lane ends the run. The
-# highway's tutorials count as seen: their dialogs would freeze time.
+# highway's tutorials and the language choice count as seen: their dialogs would freeze time.
 setpref NI_Welcome int 1
+setpref Lang_FirstOpen int 2
 setpref NI_PassengerTut int 1
 setpref NI_EnterRobot int 1
 setpref NI_1stCrash int 5

@@ -14,6 +14,21 @@ const char* dependencyStatusName(DependencyStatus status) {
     return "UnavailableOther";
 }
 
+bool AppServices::parseCheckResult(std::string_view text, CheckResult& out) {
+    if (text == "ok" || text == "none") {
+        out = text == "ok" ? CheckResult(DependencyStatus::Available) : std::nullopt;
+        return true;
+    }
+    for (DependencyStatus s :
+         {DependencyStatus::Available, DependencyStatus::UnavailableMissing,
+          DependencyStatus::UnavailableUpdateRequired, DependencyStatus::UnavailableOther})
+        if (text == dependencyStatusName(s)) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
 AppServices::AppServices(Engine& engine) : engine_(engine) {}
 
 void AppServices::checkDependencies(std::function<void(CheckResult)> onDone) {

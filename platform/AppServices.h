@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/PendingCalls.h"
@@ -37,6 +38,9 @@ public:
     void checkDependencies(std::function<void(CheckResult)> onDone);
     /// The outcome of every later check: a status, or nullopt for a check that fails without one.
     void setDependencyStatus(CheckResult status) { status_ = status; }
+    /// Reads an outcome as the command line gives it into `out`: "ok" (Available), a status name,
+    /// or "none" (the check ends without a status). False, `out` untouched, for any other text.
+    static bool parseCheckResult(std::string_view text, CheckResult& out);
     CheckResult dependencyStatus() const { return status_; }
 
     /// The SDK's default app instance; it lives as long as the engine.

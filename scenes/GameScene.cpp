@@ -17,6 +17,8 @@
 #include "scenes/GameSceneRoad.h"
 #include "scenes/GameSceneRunEnd.h"
 #include "scenes/GameSceneScores.h"
+#include "scenes/GameSceneSettings.h"
+#include "scenes/LoadingCover.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
 
@@ -35,9 +37,12 @@ void buildGameScene(Engine& engine, const GameConfig&) {
     GameSceneAbilities abilities = buildGameSceneAbilities(engine, road, lanes, pickUps);
     GameSceneRunEnd runEnd = buildGameSceneRunEnd(engine, road, pickUps, scores, abilities, levelPanel);
     buildGameSceneBrakes(engine, road, runEnd);
-    // On the run end's home screen and controls; the dialogs last, over everything else.
+    // On the run end's home screen and controls; the cover, then the dialogs and the language
+    // panel last, over everything else.
     GameSceneModeChoice modeChoice = buildGameSceneModeChoice(engine, runEnd);
     buildGameScenePause(engine, road, runEnd);
     buildGameSceneDailyReward(engine, road, pickUps, coins, runEnd);
-    buildGameSceneDialogs(engine, road, pickUps, runEnd, modeChoice);
+    buildLoadingCover(engine, road.canvas);
+    GameSceneDialogs dialogs = buildGameSceneDialogs(engine, road, pickUps, runEnd, modeChoice);
+    buildGameSceneSettings(engine, road, runEnd, dialogs);
 }

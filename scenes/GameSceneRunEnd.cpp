@@ -55,7 +55,7 @@ Text& label(Engine& engine, const char* name, Object& parent, Vec2 position) {
 
 void buildHomeScreen(Engine& engine, GameEndSystem& end, Object* canvas, GameSceneRunEnd& out) {
     Object& home = panel(engine, "HomeScreen", canvas, true);
-    button(engine, end, "play_button", home, {0, -200});
+    out.playButton = &button(engine, end, "play_button", home, {0, -200}).object();
     button(engine, end, "play_OpenWorld", home, {0, -340});
     button(engine, end, "shop_button", home, {-300, -480});
     button(engine, end, "settings_button", home, {300, -480});
@@ -101,7 +101,7 @@ void buildEndScreen(Engine& engine, GameEndSystem& end, Object* canvas, GameScen
     out.endScreen = &screen;
 }
 
-void buildSettingsPanel(Engine& engine, GameEndSystem& end, Object* canvas) {
+void buildSettingsPanel(Engine& engine, GameEndSystem& end, Object* canvas, GameSceneRunEnd& out) {
     Object& still = panel(engine, "settigns_ui_static", canvas, false);
     Object& moving = panel(engine, "settigns_ui_dynamic", canvas, false);
     Object& close = engine.createObject("CloseSettings", &moving);
@@ -114,6 +114,7 @@ void buildSettingsPanel(Engine& engine, GameEndSystem& end, Object* canvas) {
     });
     end.settigns_ui_static = &still;
     end.settigns_ui_dynamic = &moving;
+    out.settingsPanel = &moving;
 }
 
 // The car that drives off the home screen when play is pressed; no collider, so it never ends
@@ -168,7 +169,7 @@ GameSceneRunEnd buildGameSceneRunEnd(Engine& engine, const GameSceneRoad& road,
 
         buildHomeScreen(engine, end, road.canvas, out);
         buildEndScreen(engine, end, road.canvas, out);
-        buildSettingsPanel(engine, end, road.canvas);
+        buildSettingsPanel(engine, end, road.canvas, out);
         buildIntroCar(engine, end);
         wirePickUps(pickUps.pickUps, end);
     });

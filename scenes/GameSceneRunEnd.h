@@ -12,9 +12,11 @@ struct GameSceneScores;
 /// What the run-end builder made, for later builders to wire to (the tutorial dialogs listen to
 /// CrashEvent, CopCrashEvent and NewHighScoreEvent of `end`). Valid while the scene is built.
 struct GameSceneRunEnd {
-    GameEndSystem* end = nullptr;  // on "PLAYER_VEHICLE"
-    Object* homeScreen = nullptr;  // "HomeScreen"
-    Object* endScreen = nullptr;   // "EndScreen"
+    GameEndSystem* end = nullptr;     // on "PLAYER_VEHICLE"
+    Object* homeScreen = nullptr;     // "HomeScreen"
+    Object* endScreen = nullptr;      // "EndScreen"
+    Object* playButton = nullptr;     // "HomeScreen/play_button"
+    Object* settingsPanel = nullptr;  // "settigns_ui_dynamic"
 };
 
 /// The end of a run, restart and the home screen, wired to what the other highway builders made

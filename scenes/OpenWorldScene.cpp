@@ -1,6 +1,7 @@
 #include "scenes/OpenWorldScene.h"
 
 #include "scenes/GameSceneLevelPanel.h"
+#include "scenes/LoadingCover.h"
 #include "scenes/OpenWorldSceneAmbient.h"
 #include "scenes/OpenWorldSceneAvenue.h"
 #include "scenes/OpenWorldSceneCar.h"
@@ -22,6 +23,7 @@ void buildOpenWorldScene(Engine& engine, const GameConfig&) {
     LevelUIManager& levelPanel = buildLevelPanel(engine, shared);
     OpenWorldSceneEconomy economy = buildOpenWorldSceneEconomy(engine, shared, levelPanel);
     OpenWorldSceneCrash crash = buildOpenWorldSceneCrash(engine, shared, car, economy, levelPanel);
+    buildLoadingCover(engine, shared.mainCanvas);
     buildOpenWorldSceneDialogs(engine, shared, economy, crash);
     buildOpenWorldSceneMenu(engine, shared, car);
     buildOpenWorldSceneAmbient(engine);

@@ -9,6 +9,7 @@
 #include "scenes/GameSceneUi.h"
 #include "scenes/OpenWorldSceneCrash.h"
 #include "scenes/OpenWorldSceneEconomy.h"
+#include "scenes/SceneLocales.h"
 #include "scenes/SharedServices.h"
 
 namespace {
@@ -28,11 +29,16 @@ OpenWorldSceneDialogs buildOpenWorldSceneDialogs(Engine& engine, const SharedSer
     engine.building([&] {
         auto& tutorial = engine.createObject("OpenWorldTutorial").addComponent<OpenWorldTutorial>();
         out.tutorial = &tutorial;
-        // By language index ("LocaleKey"): English, Afrikaans.
-        tutorial.OWFirstOpen = {"Welcome to the city!", "Welkom in die stad!"};
-        tutorial.OWFirstPickup = {"Stop in the zone to pick up.", "Stop in die sone om op te laai."};
-        tutorial.OWFirstDropOff = {"Stop in the zone to drop off.", "Stop in die sone om af te laai."};
-        tutorial.OWFirstCrash = {"Careful! You crashed.", "Versigtig! Jy het gebots."};
+        // By language index ("LocaleKey"), in the order of kSceneLocales.
+        tutorial.OWFirstOpen =
+            perLocale({"Welcome to the city!", "Welkom in die stad!", "Siyakwamukela edolobheni!"});
+        tutorial.OWFirstPickup = perLocale({"Stop in the zone to pick up.", "Stop in die sone om op te laai.",
+                                            "Yima endaweni ukuze uthathe."});
+        tutorial.OWFirstDropOff =
+            perLocale({"Stop in the zone to drop off.", "Stop in die sone om af te laai.",
+                       "Yima endaweni ukuze wehlise."});
+        tutorial.OWFirstCrash =
+            perLocale({"Careful! You crashed.", "Versigtig! Jy het gebots.", "Qaphela! Ushayisile."});
 
         Object& panel = gameSceneUi::panel(engine, "NarritiveInterface", shared.mainCanvas, false);
         out.panel = &panel;

@@ -13,8 +13,11 @@ struct GameConfig {
     std::optional<std::string> signinOutcome;
     /// The device platform name.
     std::optional<std::string> platformName;
+    /// Outcome of the app-services dependency check: "ok", a status name or "none"
+    /// (AppServices::parseCheckResult; the command line checks it first).
+    std::optional<std::string> appServicesOutcome;
 };
 
-/// Applies `config` to the engine's game services and device, and fills the engine's build list:
-/// "Launch" (index 0), "Game_Scene", "OpenWorldTest", "Shop_Scene", "ShootingRange".
+/// Applies `config` to the engine's game services, app services and device, and fills the engine's build
+/// list: "Launch" (index 0), "Game_Scene", "OpenWorldTest", "Shop_Scene", "ShootingRange".
 void registerScenes(Engine& engine, const GameConfig& config);

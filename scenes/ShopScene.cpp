@@ -7,6 +7,7 @@
 #include "garage/ShopUIManager.h"
 #include "platform/Engine.h"
 #include "scenes/Catalogue.h"
+#include "scenes/LoadingCover.h"
 #include "scenes/Scenes.h"
 #include "scenes/SharedServices.h"
 #include "scenes/ShopSceneCar.h"
@@ -49,6 +50,7 @@ void buildShopScene(Engine& engine, const GameConfig&) {
     buildShopSceneSlogan(engine, screen, car);
     buildShopSceneAbilityPanel(engine, screen);
     buildShopSceneCatalogue(engine, screen);
+    buildLoadingCover(engine, &canvas);
     for (const std::string& p : rigProblems(*screen.shop)) problems.push_back(p);
     if (!problems.empty()) throw std::logic_error("Shop_Scene: " + problems.front());
 }

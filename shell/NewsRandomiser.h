@@ -6,7 +6,9 @@
 
 class Text;
 
-/// Shows one headline, drawn with the engine's seeded random source, when its scene starts.
+/// Shows one headline, drawn at random when its scene starts: from a stream of its own seeded
+/// with the engine's seed, so the same seed shows the same headline and the engine's own
+/// sequence (the road's) is left as it was.
 class NewsRandomiser : public Component {
 public:
     /// The candidate headlines; with none the label keeps its text.

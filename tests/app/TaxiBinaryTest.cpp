@@ -20,7 +20,7 @@ TEST(TaxiBinary, FoundationScenarioPasses) {
     TaxiRun run = runTaxi({"--store", dir.file("p.db"), "--seed", "1", "--script",
                            std::string(TAXI_SCENARIOS) + "/foundation.taxi"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.records("scene"), std::vector<std::string>{"scene\tLaunch"});
+    EXPECT_EQ(run.records("scene"), (std::vector<std::string>{"scene\tLaunch", "scene\tGame_Scene"}));
     EXPECT_FALSE(run.records("pref").empty());
     EXPECT_FALSE(run.records("state").empty());
 }

@@ -18,7 +18,7 @@ namespace {
 
 // The hash of the whole run below. A change that moves it changes what the game does; if that
 // is meant, pin the new value and say in the commit message that the determinism hash moved.
-constexpr uint64_t kPinnedHash = 0xe755c49d9250ef8f;
+constexpr uint64_t kPinnedHash = 0xd894e52bf4bd2419;
 
 // FNV-1a, 64 bits: simple, and the same on every platform.
 class Hasher {
