@@ -473,6 +473,10 @@ void SqliteStore::write(sqlite3_stmt* statement, std::string_view action, std::s
         if (batchDepth > 0) batchDoomed = true;
         throw;
     }
+    if (batchDepth > 0 && key.data()) {
+        if (batchWrites == 0) batchFirstKey = key;
+        ++batchWrites;
+    }
 }
 
 void SqliteStore::saveEntry(const Entry& entry) {
@@ -507,6 +511,7 @@ void SqliteStore::batch(const std::function<void()>& run) {
             ": can't start a nested batch (an earlier write in this batch failed, so it is not kept)");
     const bool outermost = batchDepth == 0;
     step(outermost ? begin : savepoint, outermost ? "start a batch" : "start a nested batch", {}, SQLITE_OK);
+    if (outermost) batchWrites = 0;
 
     // What this level started from, so that undoing it restores exactly that.
     auto saved = snapshot();
@@ -540,8 +545,16 @@ void SqliteStore::batch(const std::function<void()>& run) {
         throw StoreError(printable(path) + ": batch not kept: a write inside it failed");
     }
     try {
-        step(outermost ? commit : release, outermost ? "commit a batch" : "finish a nested batch", {},
-             SQLITE_OK);
+        if (!outermost) {
+            step(release, "finish a nested batch", {}, SQLITE_OK);
+        } else if (batchWrites == 0) {
+            step(commit, "commit a batch", {}, SQLITE_OK);
+        } else {
+            // The key its first write set names the batch: that is what the game was saving.
+            const std::string action = "commit the batch of " + std::to_string(batchWrites) +
+                                       (batchWrites == 1 ? " write" : " writes") + " that starts with";
+            step(commit, action, batchFirstKey, SQLITE_OK);
+        }
     } catch (...) {
         if (!outermost) batchDoomed = true;
         undo();

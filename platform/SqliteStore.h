@@ -90,6 +90,8 @@ private:
     sqlite3_stmt* rollbackToSavepoint = nullptr;
 
     int batchDepth = 0;
-    bool logWasThere = false;  // a "-wal" file existed before this store opened the file
-    bool batchDoomed = false;  // a write inside the open batch failed; it can only roll back
+    bool logWasThere = false;   // a "-wal" file existed before this store opened the file
+    bool batchDoomed = false;   // a write inside the open batch failed; it can only roll back
+    int batchWrites = 0;        // keyed writes in the open batch, for the message if it can't commit
+    std::string batchFirstKey;  // the key of its first one
 };
