@@ -320,8 +320,9 @@ TEST(Durability, AFullDiskAtAnyWriteEndsTheRunWithOneLineAndKeepsWhatWasCommitte
             EXPECT_TRUE(run.err.starts_with("taxi: " + store + ": ")) << where << ": " << run.err;
             EXPECT_NE(run.err.find("disk is full"), std::string::npos) << where << ": " << run.err;
             // Past the opening, the line names the key whose write (or whose batch) was refused.
-            if (run.err.find("can't open the preference store") == std::string::npos)
+            if (run.err.find("can't open the preference store") == std::string::npos) {
                 EXPECT_NE(run.err.find(" key '"), std::string::npos) << where << ": " << run.err;
+            }
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << where << ": " << run.err;
             if (!printed.empty() && printed.back().ended && !printed.back().prefs.count("OverAllScore"))
                 ++inSettlement;
