@@ -11,6 +11,7 @@
 #include "platform/Physics.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/TutorialsSeen.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct Highway {
     Engine engine;
     TestCharacterController* driver = nullptr;
     Highway() {
+        markTutorialsSeen(engine.store());  // the welcome dialog would hold time still
         registerScenes(engine, GameConfig{});
         engine.loadScene("Game_Scene");
         engine.frame(kFrame);

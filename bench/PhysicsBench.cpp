@@ -55,10 +55,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["colliders"] = double(physics.colliderCount());
 }
 BENCHMARK(BM_PhysicsStep)
-    ->Args({450, 50})   // the reported figure: 500 colliders, 50 moving
-    ->Args({4950, 50})  // ten times the colliders, the same movers
-    ->Args({250, 250})  // five times the movers
-    ->Args({0, 500})    // everything moves
+    ->Args({450, 50})    // the reported figure: 500 colliders, 50 moving
+    ->Args({4950, 50})   // ten times the colliders, the same movers
+    ->Args({49950, 50})  // a hundred times the colliders, the same movers
+    ->Args({250, 250})   // five times the movers
+    ->Args({0, 500})     // everything moves
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -313,12 +313,8 @@ void BM_WholeRun10Minutes(benchmark::State& state) {
     int64_t firstFrame = 0;
     int runs = 0, swipes = 0;
     double distance = 0;
+    all.reserve(size_t(kRunFrames) * 5);  // every run's frames: the worst and the p99.9 over all of them
     for (auto _ : state) {
-        state.PauseTiming();
-        all.clear();
-        all.reserve(kRunFrames);
-        state.ResumeTiming();
-
         auto run = std::make_unique<WholeRun>();
         for (int i = 0; i < kRunFrames; ++i) {
             FrameResult r = run->step();
@@ -351,6 +347,9 @@ void BM_WholeRun10Minutes(benchmark::State& state) {
     c["sim_s_per_real_s"] = benchmark::Counter(kRunSeconds * iterations, benchmark::Counter::kIsRate);
     c["frame_median_us"] = us(percentile(all, 0.5));
     c["frame_p99_us"] = us(percentile(all, 0.99));
+    c["frame_p999_us"] = us(percentile(all, 0.999));
+    c["frames_over_1ms_per_run"] =
+        double(std::count_if(all.begin(), all.end(), [](int64_t ns) { return ns > 1000000; })) / iterations;
     c["frame_max_us"] = us(percentile(all, 1.0));
     c["first_frame_us"] = us(double(firstFrame));
     c["steady_frames"] = double(steady.size()) / iterations;
