@@ -106,9 +106,11 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onFixedUpdate() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // The per-frame hooks' own bodies tell the engine that the component doesn't override them,
+    // so it stops calling them: an override must not call these.
+    virtual void onFixedUpdate() { baseHooks_ |= 1u << 0; }
+    virtual void onUpdate() { baseHooks_ |= 1u << 1; }
+    virtual void onLateUpdate() { baseHooks_ |= 1u << 2; }
     virtual void onDestroy() {}
     /// Contacts: `other` is the other side's collider.
     virtual void onTriggerEnter(Collider& other) { (void)other; }
@@ -128,6 +130,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable hasn't since
     uint64_t readyFrame_ = 0;     // first frame in which it may start
+    uint64_t serial_ = 0;         // creation order among every component of the engine
+    uint8_t baseHooks_ = 0;       // per-frame hooks found not overridden (bit per Engine::FrameHook)
+    uint8_t inHooks_ = 0;         // per-frame hook lists it is in now
+    bool startParked_ = false;    // waiting for its first-frame step while hidden or disabled
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 

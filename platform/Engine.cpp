@@ -40,6 +40,7 @@ Engine::Engine(std::unique_ptr<Store> store, RecordSink* sink)
 }
 
 Engine::~Engine() {
+    for (auto& list : hookLists_) list.clear();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();
     // Objects go in reverse creation order, children with their roots.
@@ -73,15 +74,15 @@ void Engine::frame(double unscaledDt) {
         fixedAccumulator_ -= step;
         float frameDelta = time_.deltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
-        forEachRunning([](Component& c) { c.onFixedUpdate(); });
+        walkHook(FixedUpdateHook, [](Component& c) { c.onFixedUpdate(); });
         for (auto* s : systems_) s->fixedStep(*this);  // contacts
         time_.deltaTime = frameDelta;
     }
 
-    forEachRunning([](Component& c) { c.onUpdate(); });
+    walkHook(UpdateHook, [](Component& c) { c.onUpdate(); });
     runInvokes();   // delayed calls whose time has come
     runRoutines();  // routines whose wait is over
-    forEachRunning([](Component& c) { c.onLateUpdate(); });
+    walkHook(LateUpdateHook, [](Component& c) { c.onLateUpdate(); });
     finishDestroys();  // deferred destruction
 
     // Scene loads requested during the frame.
@@ -106,19 +107,113 @@ void Engine::frame(double unscaledDt) {
 
 void Engine::runStarts() {
     if (pendingStart_.empty()) return;
-    // Index loop: a start may create objects (they join the list and wait for the next frame).
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (!c || !c->alive()) {
-            pendingStart_[i] = nullptr;
+    // The list is compacted as it is read: [0, kept) waits for a later frame, [read, end) is not
+    // yet read. A start may create objects (they join the end and wait for the next frame), and
+    // may show a parked component (it joins unparked_: it has its turn in this pass when its
+    // place is after the one being read, else in the next frame).
+    size_t kept = 0, read = 0;
+    uint64_t lastSerial = 0;
+    struct Finish {
+        Engine& e;
+        size_t& kept;
+        size_t& read;
+        ~Finish() {  // also when a start throws: the list stays whole
+            auto& list = e.pendingStart_;
+            list.erase(std::copy(list.begin() + std::ptrdiff_t(read), list.end(),
+                                 list.begin() + std::ptrdiff_t(kept)),
+                       list.end());
+            std::erase(list, nullptr);
+            if (!e.unparked_.empty()) {
+                list.insert(list.end(), e.unparked_.begin(), e.unparked_.end());
+                e.unparked_.clear();
+                std::sort(list.begin(), list.end(),
+                          [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+            }
+            e.startsRunning_ = false;
+        }
+    } finish{*this, kept, read};
+    startsRunning_ = true;
+    for (;;) {
+        // The next in creation order: an unparked one placed before the next unread one.
+        Component* c = nullptr;
+        const uint64_t nextSerial =
+            read < pendingStart_.size() && pendingStart_[read] ? pendingStart_[read]->serial_ : UINT64_MAX;
+        size_t pick = unparked_.size();
+        for (size_t i = 0; i < unparked_.size(); ++i)
+            if (unparked_[i]->serial_ > lastSerial && unparked_[i]->serial_ < nextSerial &&
+                (pick == unparked_.size() || unparked_[i]->serial_ < unparked_[pick]->serial_))
+                pick = i;
+        if (pick < unparked_.size()) {
+            c = unparked_[pick];
+            unparked_.erase(unparked_.begin() + std::ptrdiff_t(pick));
+        } else if (read < pendingStart_.size()) {
+            c = pendingStart_[read++];
+            if (!c || !c->alive()) continue;
+            if (c->readyFrame_ > time_.frameCount) {
+                pendingStart_[kept++] = c;
+                continue;
+            }
+        } else {
+            break;
+        }
+        lastSerial = c->serial_;
+        if (!c->isActiveAndEnabled()) {
+            c->startParked_ = true;  // back when it is shown and enabled (unparkStart)
             continue;
         }
-        if (c->readyFrame_ > time_.frameCount || !c->isActiveAndEnabled()) continue;
-        pendingStart_[i] = nullptr;
         c->started_ = true;
+        refreshHooks(*c);
         c->onStart();
     }
-    std::erase(pendingStart_, nullptr);
+}
+
+void Engine::unparkStart(Component& c) {
+    if (!c.startParked_ || !c.alive() || !c.isActiveAndEnabled()) return;
+    c.startParked_ = false;
+    if (startsRunning_) {
+        unparked_.push_back(&c);
+        return;
+    }
+    auto at =
+        std::lower_bound(pendingStart_.begin(), pendingStart_.end(), &c,
+                         [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    pendingStart_.insert(at, &c);
+}
+
+void Engine::refreshHooks(Component& c) {
+    placeInHooks(
+        c, c.started_ && c.enabled_ && c.alive() && c.object_->activeInHierarchy() && c.object_->alive());
+}
+
+void Engine::leaveHooks(Component& c) {
+    if (c.inHooks_) placeInHooks(c, false);
+}
+
+void Engine::placeInHooks(Component& c, bool running) {
+    // The order the hooks run in: objects in creation order, then each object's components.
+    const uint64_t object = c.object_->serial_;
+    const uint64_t serial = c.serial_;
+    auto before = [object, serial](const Component* a, const Component*) {
+        const uint64_t o = a->object_->serial_;
+        return o != object ? o < object : a->serial_ < serial;
+    };
+    for (int h = 0; h < frameHookCount; ++h) {
+        const uint8_t bit = uint8_t(1u << h);
+        const bool wanted = running && !(c.baseHooks_ & bit);
+        if (wanted == bool(c.inHooks_ & bit)) continue;
+        auto& list = hookLists_[h];
+        auto at = std::lower_bound(list.begin(), list.end(), &c, before);
+        const std::ptrdiff_t place = at - list.begin();
+        if (wanted) {
+            list.insert(at, &c);
+            c.inHooks_ |= bit;
+            if (walkingHook_ == h && place <= walkCursor_) ++walkCursor_;
+        } else {
+            list.erase(at);
+            c.inHooks_ &= uint8_t(~bit);
+            if (walkingHook_ == h && place <= walkCursor_) --walkCursor_;
+        }
+    }
 }
 
 void Engine::runInvokes() {
@@ -322,6 +417,7 @@ void Engine::unlock() {
 void Engine::componentAdded(Component& c) {
     // Created during a frame: starts in the next one. Between frames: in the next frame.
     c.readyFrame_ = time_.frameCount + 1;
+    c.serial_ = nextComponentSerial_++;
     pendingStart_.push_back(&c);
     if (buildDepth_ > 0)
         pendingAwake_.push_back(&c);
@@ -352,6 +448,10 @@ void Engine::awaken(Component& c) {
 void Engine::activityChanged(Object& o, bool nowActive) {
     HookLock lock(*this);
     auto& comps = o.components_;
+    for (auto& c : comps) {
+        refreshHooks(*c);
+        unparkStart(*c);
+    }
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->created_ || !c->enabled_ || !c->alive()) continue;
@@ -369,6 +469,8 @@ void Engine::activityChanged(Object& o, bool nowActive) {
 void Engine::setComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    refreshHooks(c);
+    unparkStart(c);
     if (!c.created_) return;
     HookLock lock(*this);
     bool active = c.isActiveAndEnabled();
@@ -471,11 +573,18 @@ void Engine::finishDestroys() {
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
 }
 
-void Engine::dropComponentWork(const Component& c) {
+void Engine::dropComponentWork(Component& c) {
     cancelInvokes(c, -1);
     stopRoutine(c, 0);
-    for (auto& p : pendingStart_)
-        if (p == &c) p = nullptr;
+    leaveHooks(c);
+    c.startParked_ = false;
+    if (startsRunning_) {
+        for (auto& p : pendingStart_)
+            if (p == &c) p = nullptr;
+        std::erase(unparked_, &c);
+    } else if (!c.started_) {
+        std::erase(pendingStart_, &c);
+    }
     std::erase(pendingAwake_, &c);
 }
 

@@ -188,9 +188,23 @@ private:
     bool hasInvoke(const Component& c, int op) const;
     uint64_t addRoutine(Component& c, Routine routine);
     void stopRoutine(const Component& c, uint64_t id);  // id 0: all of the component's
-    /// Calls a hook on every enabled component of active objects that have started.
+    /// The per-frame hooks, each with the list of the components it calls: started, enabled,
+    /// alive, on an active object, and overriding that hook (Component's own do-nothing body
+    /// takes a component off its list the first time it runs). Each list is kept in creation
+    /// order (object, then component), the order the hooks run in.
+    enum FrameHook : int { FixedUpdateHook = 0, UpdateHook = 1, LateUpdateHook = 2, frameHookCount = 3 };
+    /// Calls `f` on every component of the hook's list in order. The list may change under the
+    /// walk (a hook hides, shows, disables or destroys anything): a component that leaves before
+    /// its turn is skipped, and one that joins after the current place has its turn.
     template <class F>
-    void forEachRunning(F&& f);
+    void walkHook(FrameHook hook, F&& f);
+    /// Puts the component on, or takes it off, each hook list by what it is now.
+    void refreshHooks(Component& c);
+    void leaveHooks(Component& c);
+    void placeInHooks(Component& c, bool running);
+    /// A component waiting for its first-frame step while hidden or disabled leaves the list of
+    /// pending starts; it goes back, at its creation-order place, when it is active and enabled.
+    void unparkStart(Component& c);
 
     /// Holds the lock while a hook runs outside a frame; the outermost one to go lets the
     /// destruction asked for meanwhile happen.
@@ -232,7 +246,7 @@ private:
     void performLoad(int index);
     void awaken(Component& c);
     void flushAwakens();
-    void dropComponentWork(const Component& c);
+    void dropComponentWork(Component& c);
     void resumeRoutine(uint64_t id);
 
     std::unique_ptr<Store> store_;
@@ -258,7 +272,13 @@ private:
     uint64_t nextSerial_ = 1;
     int buildDepth_ = 0;
     std::vector<Component*> pendingAwake_;
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingStart_;  // in creation order (component serial)
+    std::vector<Component*> unparked_;      // back from parking while the start pass runs
+    bool startsRunning_ = false;
+    uint64_t nextComponentSerial_ = 1;
+    std::vector<Component*> hookLists_[frameHookCount];
+    int walkingHook_ = -1;           // the hook being walked, -1 none
+    std::ptrdiff_t walkCursor_ = 0;  // the place of the component whose hook runs
     std::vector<Object*> destroyQueue_;
     std::vector<Object*> destroyScratch_;
     std::vector<std::pair<Object*, Component*>> componentDestroyQueue_;
@@ -284,17 +304,18 @@ private:
 };
 
 template <class F>
-void Engine::forEachRunning(F&& f) {
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Object* o = objects_[i].get();
-        if (!o->activeInHierarchy() || !o->alive()) continue;
-        auto& comps = o->components_;
-        size_t m = comps.size();
-        for (size_t j = 0; j < m; ++j) {
-            Component* c = comps[j].get();
-            if (c->started_ && c->enabled_ && c->alive()) f(*c);
-            if (!o->activeInHierarchy()) break;
+void Engine::walkHook(FrameHook hook, F&& f) {
+    auto& list = hookLists_[hook];
+    walkingHook_ = hook;
+    for (walkCursor_ = 0; walkCursor_ < std::ptrdiff_t(list.size()); ++walkCursor_) {
+        Component* c = list[size_t(walkCursor_)];
+        f(*c);
+        // Component's own body ran: nothing to call on it again.
+        if (c->baseHooks_ & (1u << hook) && (c->inHooks_ & (1u << hook))) {
+            c->inHooks_ &= uint8_t(~(1u << hook));
+            list.erase(list.begin() + walkCursor_);
+            --walkCursor_;
         }
     }
+    walkingHook_ = -1;
 }

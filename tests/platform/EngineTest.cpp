@@ -548,3 +548,87 @@ TEST_F(EngineFixture, ADestroyedParentMarksItsChildrenPending) {
     frames(1);
     EXPECT_TRUE(k.childPending);
 }
+
+// The frame calls each hook on a list of the components that take part; a hook that hides,
+// shows, disables or destroys another changes the rest of that same pass as a walk over every
+// object would.
+TEST_F(EngineFixture, AHookThatShowsOrHidesAnotherChangesTheRestOfItsPass) {
+    struct Switcher : Component {
+        std::function<void()> once;
+        void onUpdate() override {
+            if (auto f = std::exchange(once, nullptr)) f();
+        }
+    };
+    Object& early = engine.createObject("Early");
+    early.addComponent<Tracer>("early");
+    Switcher& sw = engine.createObject("Switch").addComponent<Switcher>();
+    Object& late = engine.createObject("Late");
+    Tracer& lateTracer = late.addComponent<Tracer>("late");
+    frames(1);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"hides a later one", [&] { late.setActive(false); }, {"early.update", "late.disable", "early.late"}},
+        {"shows a later one",
+         [&] { late.setActive(true); },
+         {"early.update", "late.enable", "late.update", "early.late", "late.late"}},
+        {"hides an earlier one",
+         [&] { early.setActive(false); },
+         {"early.update", "early.disable", "late.update", "late.late"}},
+        {"shows an earlier one",
+         [&] { early.setActive(true); },
+         {"early.enable", "late.update", "early.late", "late.late"}},
+        {"disables a later one",
+         [&] { lateTracer.setEnabled(false); },
+         {"early.update", "late.disable", "early.late"}},
+        {"destroys a later one",
+         [&] { engine.destroy(late); },
+         {"early.update", "late.update", "early.late", "late.late", "late.disable", "late.destroy"}},
+    };
+    for (auto& c : cases) {
+        sw.once = c.act;
+        log.clear();
+        frames(1);
+        std::erase_if(log, [](const std::string& s) { return s.ends_with(".start"); });
+        EXPECT_EQ(log, c.expected) << c.what;
+        if (std::string(c.what) == "disables a later one") lateTracer.setEnabled(true), frames(1);
+    }
+}
+
+// A component waiting for its first-frame step on a hidden object starts once it is shown, in
+// creation order among the starts pending then: a start that shows one created after it starts
+// it in the same pass, one created before it in the next frame.
+TEST_F(EngineFixture, AHiddenComponentStartsWhenShownInCreationOrder) {
+    struct Shower : Component {
+        std::vector<Object*> targets;
+        void onStart() override {
+            trace("shower.start");
+            for (Object* o : targets) o->setActive(true);
+        }
+    };
+    auto hidden = [&](const char* name) -> Object& {
+        Object& o = engine.createObject(name);
+        o.setActive(false);
+        return o;
+    };
+    Object& before = hidden("Before");
+    before.addComponent<Tracer>("before");
+    Object& shower = hidden("Shower");
+    Shower& s = shower.addComponent<Shower>();
+    Object& after = hidden("After");
+    after.addComponent<Tracer>("after");
+    s.targets = {&before, &after};
+    frames(3);  // none starts while hidden
+    engine.createObject("Fresh").addComponent<Tracer>("fresh");
+    shower.setActive(true);
+    auto starts = [&] {
+        log.clear();
+        frames(1);
+        std::erase_if(log, [](const std::string& x) { return !x.ends_with(".start"); });
+        return log;
+    };
+    EXPECT_EQ(starts(), (std::vector<std::string>{"shower.start", "after.start", "fresh.start"}));
+    EXPECT_EQ(starts(), (std::vector<std::string>{"before.start"}));
+}
