@@ -15,6 +15,7 @@
 #include "shell/CloseObjectButton.h"
 #include "shell/LanguageController.h"
 #include "shell/NewsRandomiser.h"
+#include "shell/ReloadScene.h"
 #include "shell/ResetSavedData.h"
 #include "shell/SettingsLinks.h"
 #include "shell/ToggleShadows.h"
@@ -60,13 +61,11 @@ Object& buildLanguagePanel(Engine& engine, Object* canvas, LanguageController& c
 }
 
 void buildQuality(Engine& engine, Object& settings, GameSceneSettings& out) {
-    Text& text = label(engine, "QualityText", &settings, {200, 300});
-    Object& o = engine.createObject("ToggleShadowsFunc", &settings);
-    place(o, {0, 300});
-    o.addComponent<Image>();
-    auto& quality = o.addComponent<ToggleShadows>();
-    o.addComponent<Button>().bind(quality, "ToggleShadowsFunc");
-    quality.Text = &text;
+    // On an object of its own that is always shown: the stored mode is applied at the scene's
+    // first frame, not when the settings panel first opens.
+    auto& quality = engine.createObject("ToggleShadows").addComponent<ToggleShadows>();
+    quality.Text = &label(engine, "QualityText", &settings, {200, 300});
+    button(engine, "ToggleShadowsFunc", &settings, {0, 300}, quality, "ToggleShadowsFunc");
     quality.Sun = &engine.createObject("Sun");
     quality.PPVolume = &engine.createObject("PPVolume");
     // Decoration only: the heat shimmer over the road, shown in HD.
@@ -147,6 +146,8 @@ GameSceneSettings buildGameSceneSettings(Engine& engine, const GameSceneRoad& ro
             buildQuality(engine, settings, out);
             buildLinks(engine, settings);
             buildDeleteData(engine, settings);
+            auto& reload = engine.createObject("ReloadScene").addComponent<ReloadScene>();
+            button(engine, "ButtonReloadScene", &settings, {0, -340}, reload, "ButtonReloadScene");
         }
         buildHomeEffects(engine, runEnd, out);
     });

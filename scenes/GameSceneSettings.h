@@ -13,7 +13,7 @@ struct GameSceneRunEnd;
 struct GameSceneSettings {
     LanguageController* language = nullptr;  // on "LanguageController"
     Object* languagePanel = nullptr;         // "LanguageSelectPanel"
-    ToggleShadows* quality = nullptr;        // on "ToggleShadowsFunc"
+    ToggleShadows* quality = nullptr;        // on "ToggleShadows"
     NewsRandomiser* headline = nullptr;      // on "HomeScreen/HeadlineText"
 };
 
@@ -25,13 +25,15 @@ struct GameSceneSettings {
 ///                         ChangeLocale_0 .. ChangeLocale_2 (kSceneLocales' order, each with its
 ///                         "LanguageName") and Button_DisableObject_LanguageSelectPanel, which
 ///                         closes it; a choice leaves it open.
-///   settigns_ui_dynamic   the settings panel: "QualityText" and ToggleShadowsFunc (the sun
-///                         "Sun", the volume "PPVolume" and the effect "HeatHaze" follow it),
+///   ToggleShadows         the graphics mode, applied at the first frame to the sun "Sun", the
+///                         volume "PPVolume" and the effect "HeatHaze".
+///   settigns_ui_dynamic   the settings panel: "QualityText" and ToggleShadowsFunc,
 ///                         LinkToIG, LinkToTikTok, LinkToPlaystore, LinktoMerchStore,
 ///                         LinktoZibbetGame, the promotion button UsedZibbet (which also opens the
 ///                         other game's page), and Button_EnableObject_DeleteDataConfirm, which
 ///                         shows "DeleteDataConfirm" with "DeleteDataQuestion", DeleteData (wipes
-///                         and closes) and Button_DisableObject_DeleteDataConfirm (keeps the data).
+///                         and closes) and Button_DisableObject_DeleteDataConfirm (keeps the data);
+///                         ButtonReloadScene, back to the start of the build list with time running.
 ///   HomeScreen            the seeded headline "HeadlineText"; play_button pulses.
 /// "LanguageController" calls the dialogs' ChangeWelcomeMessage after the first choice.
 GameSceneSettings buildGameSceneSettings(Engine& engine, const GameSceneRoad& road,

@@ -18,7 +18,7 @@ namespace {
 
 // The hash of the whole run below. A change that moves it changes what the game does; if that
 // is meant, pin the new value and say in the commit message that the determinism hash moved.
-constexpr uint64_t kPinnedHash = 0xd894e52bf4bd2419;
+constexpr uint64_t kPinnedHash = 0x7f9ec61aa916b962;
 
 // FNV-1a, 64 bits: simple, and the same on every platform.
 class Hasher {
