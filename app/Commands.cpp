@@ -296,7 +296,7 @@ bool isDateTime(std::string_view t) {
 std::string helpText() {
     std::string text =
         "usage: taxi [--store PATH] [--scene NAME] [--seed N] [--fps N] [--script FILE|-] [--quiet]\n"
-        "            [--signin ok|STATUS] [--platform NAME] [--help]\n"
+        "            [--signin ok|STATUS] [--appservices ok|STATUS|none] [--platform NAME] [--help]\n"
         "       taxi play [--store PATH] [--scene NAME] [--seed N] [--signin ok|STATUS]\n"
         "\n"
         "Runs the game headless: without --script, a short built-in highway demo that ends with a\n"
@@ -311,6 +311,8 @@ std::string helpText() {
         "  --script FILE|-     run the commands in FILE, or read them from standard input\n"
         "  --quiet             print only the answers of the printing commands, and errors\n"
         "  --signin ok|STATUS  outcome of the game-services sign-in\n"
+        "  --appservices ok|STATUS|none\n"
+        "                      outcome of the app-services dependency check (none: it ends without one)\n"
         "  --platform NAME     device platform name\n"
         "  --help              print this text\n"
         "\n"
