@@ -176,6 +176,7 @@ std::string TerminalInput::apply(Engine& engine, const TerminalAction& action) {
             return "";
         }
         case TerminalAction::Kind::Pause:
+        case TerminalAction::Kind::Hold:
         case TerminalAction::Kind::Quit:
             return "";
     }

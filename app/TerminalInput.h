@@ -31,6 +31,7 @@ struct TerminalAction {
         BrakeUp,    ///< pointer up on the brake control
         Press,      ///< a click on the button whose object path is `target`
         Pause,      ///< pause or resume the run (TerminalPause)
+        Hold,       ///< a key event for the held control `target` (TerminalHold; the loop's)
         Quit,       ///< leave the play loop
     };
     Kind kind = Kind::Quit;
@@ -78,8 +79,10 @@ public:
     /// visible one that carries the game on; "" when there is none (in a run, so that Enter never
     /// honks by chance).
     std::string highlighted(const std::vector<std::string>& buttons) const;
+    /// Moves the highlight to the button at `path` (the scene views' own lists).
+    void highlight(const std::string& path) { highlight_ = path; }
 
-    /// Carries one action out on the engine's input (fed for the next frame). Pause and Quit are
+    /// Carries one action out on the engine's input (fed for the next frame). Pause, Hold and Quit are
     /// the play loop's and do nothing here. Returns "" when it was fed, else a short sentence for the player
     /// saying why not
     /// ("breakButton is hidden").

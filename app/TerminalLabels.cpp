@@ -1,7 +1,8 @@
 #include "app/TerminalLabels.h"
 
 namespace {
-// Keys the terminal gives to something else are left out: a and d swipe, q quits, p pauses.
+// Keys the terminal gives to something else are left out: a and d swipe, q quits, p pauses,
+// and w and s are the open world's pedals.
 // A row's name is a button's whole name, or the operation of buttons named <Operation>_<Qualifier>.
 using Role = TerminalLabels::Role;
 constexpr TerminalLabels::Control kControls[] = {
@@ -30,8 +31,32 @@ constexpr TerminalLabels::Control kControls[] = {
     {"SelectInfiniteHighway", "Mode: highway", 'i', Role::Menu},
     {"RewardHomeScreenButton", "Daily reward", 'r', Role::Menu},
     {"GrantDailyCoinsReward", "Claim daily coins", 'c', Role::Menu},
-    {"ToggleBrakeAndWheel", "Swap brake and wheel", 'w', Role::Menu},
+    {"ToggleBrakeAndWheel", "Swap brake and wheel", 'k', Role::Menu},
     {"CloseInterface", "Close dialog", 'x', Role::Dialog},
+    // The garage: the tabs are switched by Tab, the dialogue answers y or n.
+    {"ShopTab0", "Cars", 0, Role::Menu},
+    {"ShopTab1", "Looks", 0, Role::Menu},
+    {"ShopTab2", "Extras", 0, Role::Menu},
+    {"ProcessPurchase", "Buy", 'y', Role::Dialog},
+    {"PurchaseCancel", "Cancel", 'n', Role::Dialog},
+    {"ToggleColourPanel1", "Bottom paint", 'b', Role::Menu},
+    {"ToggleColourPanel2", "Top paint", 't', Role::Menu},
+    {"ToggleRimsPanel", "Rims", 'r', Role::Menu},
+    {"ToggleStatsPanel", "Ability panel", 'u', Role::Menu},
+    {"ButtonUpgradeAbility", "Upgrade ability", 'g', Role::Menu},
+    {"SaveSlogan", "Save slogan", 'j', Role::Menu},
+    {"MoveTaxiIntoView", "Show the slogan", 'l', Role::Menu},
+    // The open world (w, a, s, d drive there).
+    {"hoot", "Horn", 'h', Role::InRun},
+    {"TogggleCameras", "Camera", 'v', Role::Menu},
+    {"RestartScene", "Restart", '1', Role::GoesOn},
+    {"InfinteRunner_button", "Highway", '2', Role::Menu},
+    {"Close_Settings", "Close settings", '0', Role::Menu},
+    // The range (the arrows aim, Space fires).
+    {"ShootBullet", "Fire", 'f', Role::InRun},
+    {"ReloadThis", "Play again", '1', Role::GoesOn},
+    {"LoadShop", "Garage", '4', Role::Menu},
+    {"LoadMain", "Home", '2', Role::Menu},
 };
 
 struct TextLabel {
@@ -54,6 +79,17 @@ constexpr TextLabel kTexts[] = {
     {"Score_Text", "Run score"},
     {"run_curreny_text", "Run coins"},
     {"HighScore_text", "Best"},
+    {"coins_amount_text", "Coins"},
+    {"P_Text_amount", "Price"},
+    {"Coins_Text", "Coins"},
+    {"Passenger_Count", "Passengers"},
+    {"MissionText1", "Mission 1"},
+    {"MissionText2", "Mission 2"},
+    {"MissionText3", "Mission 3"},
+    {"DialougeText", "Dialog"},
+    {"Countdown_Text", "Time"},
+    {"End_RecentScore", "Score"},
+    {"End_HighScore", "Best"},
 };
 }  // namespace
 

@@ -21,7 +21,7 @@ public:
     struct Control {
         const char* name;   ///< the button object's name, as the scene names it
         const char* label;  ///< what the player reads
-        char key;           ///< the key that presses it: '0'-'9' or a lower-case letter
+        char key;           ///< the key that presses it: '0'-'9' or a lower-case letter; 0 for none
         Role role;
     };
 

@@ -10,9 +10,14 @@
 #include <iostream>
 #include <thread>
 
+#include "app/TerminalGarageView.h"
+#include "app/TerminalHold.h"
 #include "app/TerminalInput.h"
+#include "app/TerminalOpenWorldView.h"
 #include "app/TerminalPause.h"
+#include "app/TerminalRangeView.h"
 #include "app/TerminalRunSummary.h"
+#include "app/TerminalSceneKeys.h"
 #include "app/TerminalView.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -225,6 +230,21 @@ bool running(const Engine& engine) {
     return is("endgame", "false") && !is("home", "true");
 }
 
+// The picture of the scene: its own view, the highway's for any other.
+TerminalScreen drawScene(TerminalSceneKind kind, const Engine& engine, const TerminalView::Frame& f) {
+    switch (kind) {
+        case TerminalSceneKind::Garage:
+            return TerminalGarageView::draw(engine, f);
+        case TerminalSceneKind::OpenWorld:
+            return TerminalOpenWorldView::draw(engine, f);
+        case TerminalSceneKind::Range:
+            return TerminalRangeView::draw(engine, f);
+        case TerminalSceneKind::Highway:
+            break;
+    }
+    return TerminalView::draw(engine, f);
+}
+
 }  // namespace
 
 void TerminalPlay::Sink::write(const Record& record) {
@@ -278,8 +298,22 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         statusUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                          std::chrono::duration<double>(kStatusSeconds));
     };
+    // Held keys (the open world's pedals and wheel, the range's aims) on the wall clock.
+    const Clock::time_point start = Clock::now();
+    auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    TerminalHold hold;
+    float wheel = 0;
+    std::string sceneName = engine.scene().name();
+    double lastFrame = seconds();
     Clock::time_point next = Clock::now();
     while (!stopRequested && !quitRequested_) {
+        // A new scene lets go of what the last one held: its controls are gone.
+        if (engine.scene().name() != sceneName) {
+            sceneName = engine.scene().name();
+            for (const TerminalHold::Change& c : hold.releaseAll()) TerminalSceneKeys::applyHold(engine, c);
+            wheel = 0;
+        }
+        const TerminalSceneKind kind = terminalSceneKind(sceneName);
         int width = 0, height = 0;
         getmaxyx(stdscr, height, width);
         // A run doesn't go on unseen: too small a terminal pauses it until the player resumes.
@@ -289,18 +323,31 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         // Keys first: what they feed is seen from the frame that follows.
         std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
         input.syncButtons(buttons);
+        TerminalSceneKeys::followHighlight(kind, buttons, TerminalGarageView::shownCarEntry(engine), input);
         bool quit = false;
         for (int ch = getch(); ch != ERR && !quit; ch = getch()) {
             TerminalEvent event;
             if (!translate(ch, event)) continue;
-            TerminalInput::Context context{buttons, brakeHeld(engine), running(engine), pause.paused(engine)};
-            for (const TerminalAction& a : input.map(event, context)) {
+            TerminalSceneKeys::Context context{
+                {buttons, brakeHeld(engine), running(engine), pause.paused(engine)},
+                kind == TerminalSceneKind::Garage ? TerminalGarageView::shownPage(engine) : -1};
+            for (const TerminalAction& a : TerminalSceneKeys::map(kind, event, context, input)) {
                 if (a.kind == TerminalAction::Kind::Quit) quit = true;
                 if (a.kind == TerminalAction::Kind::Pause) refuse(pause.toggle(engine));
+                if (a.kind == TerminalAction::Kind::Hold) hold.press(a.target, seconds());
                 refuse(TerminalInput::apply(engine, a));
             }
         }
         if (quit) break;
+        const double heldAt = seconds();
+        for (const TerminalHold::Change& c : hold.update(heldAt))
+            refuse(TerminalSceneKeys::applyHold(engine, c));
+        if (kind == TerminalSceneKind::OpenWorld) {
+            wheel = TerminalHold::wheelToward(wheel, TerminalSceneKeys::wheelDirection(hold, heldAt),
+                                              heldAt - lastFrame);
+            engine.input().setWheelAngle(wheel);
+        }
+        lastFrame = heldAt;
 
         int fps = engine.render().targetFrameRate() > 0 ? engine.render().targetFrameRate() : 30;
         engine.frame(1.0 / fps);
@@ -313,11 +360,13 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         if (runEnd.ended) f.runEnd = runEnd;
         buttons = TerminalView::visibleButtons(engine);
         input.syncButtons(buttons);
+        TerminalSceneKeys::followHighlight(terminalSceneKind(engine.scene().name()), buttons,
+                                           TerminalGarageView::shownCarEntry(engine), input);
         f.highlighted = input.highlighted(buttons);
         f.brakeHeld = brakeHeld(engine);
         f.notices.assign(notices_.begin(), notices_.end());
         if (Clock::now() < statusUntil) f.status = status;
-        show(TerminalView::draw(engine, f));
+        show(drawScene(terminalSceneKind(engine.scene().name()), engine, f));
 
         // Real time: one frame per tick; a tick that ran late starts the count again rather
         // than rushing frames to catch up.

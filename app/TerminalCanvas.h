@@ -1,0 +1,28 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/TerminalView.h"
+
+/// A blank TerminalScreen being drawn on, with the few writes the scene views share. Text is
+/// clipped to the screen and characters outside printable ASCII become '?', so a line never
+/// changes width.
+struct TerminalCanvas {
+    TerminalScreen s;
+    TerminalCanvas(int width, int height);
+
+    /// Writes `text` at (row, col), at most `maxWidth` characters of it, in `style`.
+    void put(int row, int col, const std::string& text, char style = ' ', int maxWidth = 1 << 30);
+    /// A framed box of `width` columns at (row, col): the lines centred inside, each cut to fit.
+    void box(int row, int col, int width, const std::vector<std::string>& lines, char style = 'W');
+    /// The message for a screen below minWidth x minHeight, centred.
+    void tooSmall(int minWidth, int minHeight);
+};
+
+/// A `state` field of the scene, "" when no component writes it.
+std::string stateField(const std::map<std::string, std::string>& state, const std::string& name);
+/// A number for the panel with one decimal ("12.5"); text that is no number is given back as it is.
+std::string oneDecimalText(const std::string& number);
+/// A bar of `cells` characters, '#' for the filled part of `fill` (0..1, clamped) and '.' after.
+std::string fillBar(float fill, int cells);
