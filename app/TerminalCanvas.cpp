@@ -51,7 +51,7 @@ void TerminalCanvas::tooSmall(int minWidth, int minHeight) {
     for (int i = 0; i < 3; ++i) put(row + i, std::max(0, (s.width - int(msg[i].size())) / 2), msg[i], 'R');
 }
 
-std::string stateField(const std::map<std::string, std::string>& state, const std::string& name) {
+std::string terminalField(const std::map<std::string, std::string>& state, const std::string& name) {
     auto it = state.find(name);
     return it == state.end() ? "" : it->second;
 }

@@ -21,7 +21,7 @@ struct TerminalCanvas {
 };
 
 /// A `state` field of the scene, "" when no component writes it.
-std::string stateField(const std::map<std::string, std::string>& state, const std::string& name);
+std::string terminalField(const std::map<std::string, std::string>& state, const std::string& name);
 /// A number for the panel with one decimal ("12.5"); text that is no number is given back as it is.
 std::string oneDecimalText(const std::string& number);
 /// A bar of `cells` characters, '#' for the filled part of `fill` (0..1, clamped) and '.' after.

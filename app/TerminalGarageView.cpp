@@ -50,7 +50,7 @@ std::string carKey(int car) {
 
 std::string TerminalGarageView::shownCarEntry(const Engine& engine) {
     const auto state = TerminalView::stateOf(engine);
-    const std::string car = stateField(state, "shop.car");
+    const std::string car = terminalField(state, "shop.car");
     const int index = std::atoi(car.c_str());
     return car.empty() || index < 0 ? "" : carKey(index);
 }
@@ -71,7 +71,7 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
         return cv.s;
     }
     const auto state = TerminalView::stateOf(engine);
-    auto field = [&](const char* k) { return stateField(state, k); };
+    auto field = [&](const char* k) { return terminalField(state, k); };
     const int w = f.width, h = f.height;
     const int right = w / 2;  // the entries' column
     const int leftWidth = right - 2;

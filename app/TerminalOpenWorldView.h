@@ -17,8 +17,8 @@ class TerminalOpenWorldView {
 public:
     static constexpr int minWidth = 60;
     static constexpr int minHeight = 20;
-    static constexpr float unitsPerColumn = 1;
-    static constexpr float unitsPerRow = 2;
+    static constexpr float unitsPerColumn = 1.5f;
+    static constexpr float unitsPerRow = 3;
 
     /// Draws the engine's current scene into a screen of frame.width x frame.height (a message
     /// asking for more room below minWidth x minHeight).

@@ -34,7 +34,10 @@ std::string textOf(const Engine& engine, const std::string& name) {
 
 std::string degreesText(float d) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%+.1f", double(d));
+    // Rounded first, so that a hair below zero reads as 0.0, not -0.0.
+    double v = std::round(double(d) * 10) / 10;
+    if (v == 0) v = 0;
+    std::snprintf(buf, sizeof buf, "%+.1f", v);
     return buf;
 }
 
@@ -64,7 +67,7 @@ TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView:
         return cv.s;
     }
     const auto state = TerminalView::stateOf(engine);
-    auto field = [&](const std::string& k) { return stateField(state, k); };
+    auto field = [&](const std::string& k) { return terminalField(state, k); };
     const int w = f.width, h = f.height, mapW = mapWidth(w);
     const Object* tank = engine.find("Tank", true);
     const Vec3 origin = tank ? tank->transform().position() : Vec3{};

@@ -186,7 +186,7 @@ std::string TerminalSceneKeys::applyHold(Engine& engine, const TerminalHold::Cha
     }
     if (t.starts_with("control:")) {
         Object* o = engine.find(t.substr(8), true);
-        if (!o) return t.substr(8) + " is not in this scene";
+        if (!o) return change.down ? t.substr(8) + " is not in this scene" : "";
         std::string error;
         Pointer& p = engine.input().pointer();
         if (change.down ? p.pointerDown(*o, &error) : p.pointerUp(*o, &error)) return "";
