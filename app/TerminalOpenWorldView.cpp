@@ -285,8 +285,8 @@ TerminalScreen TerminalOpenWorldView::draw(const Engine& engine, const TerminalV
         cv.put(h - 3, left, f.status, 'R', pw);
     else if (!f.notices.empty())
         cv.put(h - 3, left, f.notices.back(), 'D', pw);
-    cv.put(h - 2, 0, "^>v< car  P pick-up  D drop-off  = light  $ coin  A cone  i walker  # wall  ~ ditch",
-           'D', w);
+    cv.put(h - 2, 0, "^ car  P pick-up  D drop-off  = light  $ coin  A cone  i walker  # wall  ~ ditch", 'D',
+           w);
     cv.put(h - 1, 0, "W/S Up/Down pedals  Left/Right wheel (hold)  H horn  Tab/Enter/key  Q quit", 'D', w);
     return cv.s;
 }

@@ -166,7 +166,10 @@ void TerminalSceneKeys::followHighlight(TerminalSceneKind kind, const std::vecto
     const std::string now = input.highlighted(buttons);
     if (TerminalLabels::role(now) == TerminalLabels::Role::Dialog) return;
     auto entries = garageEntries(buttons);
-    if (entries.empty() || std::find(entries.begin(), entries.end(), now) != entries.end()) return;
+    // Before the garage's first frame no car is shown yet: wait for it rather than take the first.
+    if (preferred.empty() || entries.empty() ||
+        std::find(entries.begin(), entries.end(), now) != entries.end())
+        return;
     for (const std::string& e : entries)
         if (TerminalLabels::lastName(e) == preferred) return input.highlight(e);
     input.highlight(entries.front());

@@ -48,8 +48,9 @@ public:
     static std::vector<std::string> garageEntries(const std::vector<std::string>& buttons);
 
     /// Keeps the highlight where the scene's keys want it, after TerminalInput::syncButtons: in
-    /// the garage on an entry or the dialogue (first the entry `preferred` when it is one, else
-    /// the first), never on the exit, which Escape and its key press.
+    /// the garage on an entry or the dialogue (the entry `preferred`, the car shown, when it is
+    /// one, else the first; nothing moves while `preferred` is "", before the garage's first
+    /// frame), never on the exit, which Escape and its key press.
     static void followHighlight(TerminalSceneKind kind, const std::vector<std::string>& buttons,
                                 const std::string& preferred, TerminalInput& input);
 

@@ -225,7 +225,9 @@ TEST(TerminalSceneKeys, GarageArrowsWalkTheEntriesAndStopAtTheEnds) {
     TerminalInput fresh;
     fresh.syncButtons(kGarage);
     TerminalSceneKeys::followHighlight(S::Garage, kGarage, "", fresh);
-    EXPECT_EQ(fresh.highlighted(kGarage), "Canvas/Shop0/Car00");
+    EXPECT_EQ(fresh.highlighted(kGarage), "Canvas/Button_Play") << "no car shown yet: wait for it";
+    TerminalSceneKeys::followHighlight(S::Garage, kGarage, "Car77", fresh);
+    EXPECT_EQ(fresh.highlighted(kGarage), "Canvas/Shop0/Car00") << "a car with no entry: the first";
     // Elsewhere the highlight is TerminalInput's alone.
     TerminalInput range;
     range.syncButtons(kRange);
