@@ -1,8 +1,8 @@
 #pragma once
 // A store that has seen the highway's welcome and tutorial dialogs, which would otherwise freeze
 // time on a fresh store ("NI_Welcome" at the first frame, the first pick-up point, red light and
-// crashes), and whose player has chosen a language (before that, each start of the highway shows
-// the welcome again). The police dialogs (caught at a light, a crash in a chase) show every time.
+// crashes), and whose player has chosen a language (without a choice, the next start of the
+// highway shows the welcome again). The police dialogs (caught at a light, a crash in a chase) show every time.
 #include "platform/Store.h"
 
 inline void markTutorialsSeen(Store& store) {
