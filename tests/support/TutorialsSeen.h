@@ -2,7 +2,8 @@
 // A store that has seen the highway's welcome and tutorial dialogs, which would otherwise freeze
 // time on a fresh store ("NI_Welcome" at the first frame, the first pick-up point, red light and
 // crashes), and whose player has chosen a language (without a choice, the next start of the
-// highway shows the welcome again). The police dialogs (caught at a light, a crash in a chase) show every time.
+// highway shows the welcome again). The police dialogs (caught at a light, a crash in a chase) show every
+// time.
 #include "platform/Store.h"
 
 inline void markTutorialsSeen(Store& store) {
