@@ -7,6 +7,7 @@
 #include "app/TerminalLabels.h"
 #include "app/TerminalSceneKeys.h"
 #include "garage/ShopUIManager.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -44,6 +45,17 @@ std::string priceOf(const Engine& engine, const std::string& path) {
 std::string carKey(int car) {
     std::string n = std::to_string(car);
     return "Car" + std::string(n.size() < 2 ? 1 : 0, '0') + n;
+}
+
+// Every shown button, whether it takes a press now or not, in scene order.
+std::vector<std::string> shownButtons(const Engine& engine) {
+    std::vector<std::string> out;
+    for (auto& o : engine.objects()) {
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        const Button* b = o->getComponent<Button>();
+        if (b && b->enabled()) out.push_back(o->path());
+    }
+    return out;
 }
 
 }  // namespace
@@ -137,7 +149,8 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
 
     // --- entries and buttons -------------------------------------------------------------------
     const std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
-    const std::vector<std::string> entries = TerminalSceneKeys::garageEntries(buttons);
+    // The dialogue blocks the entries but they stay on screen: listed dim while they take no press.
+    const std::vector<std::string> entries = TerminalSceneKeys::garageEntries(shownButtons(engine));
     const int listTop = 1, listBottom = h - 6;  // room below for the other buttons
     cv.put(listTop, right, "Entries (arrows, Enter)", 'W');
     const int rows = std::max(1, listBottom - listTop);
@@ -155,7 +168,9 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
             line.resize(std::max(line.size() + 1, size_t(22)), ' ');
             line += price;
         }
-        cv.put(listTop + 1 + i - first, right, line, on ? 'H' : price == "owned" ? 'G' : ' ', w - right);
+        const bool pressable = std::find(buttons.begin(), buttons.end(), e) != buttons.end();
+        const char style = on ? 'H' : !pressable ? 'D' : price == "owned" ? 'G' : ' ';
+        cv.put(listTop + 1 + i - first, right, line, style, w - right);
     }
     if (first > 0) cv.put(listTop, w - 3, "^", 'D');
     if (first + rows < int(entries.size())) cv.put(listBottom, w - 3, "v", 'D');

@@ -40,7 +40,7 @@ void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
     else if (auto go = std::find_if(fresh.begin(), fresh.end(), TerminalLabels::goesOn); go != fresh.end())
         highlight_ = *go;
     else if (auto first = std::find_if_not(fresh.begin(), fresh.end(), runControl);
-             first != fresh.end() && !onGoesOn)
+             first != fresh.end() && !onGoesOn && !driving_)
         highlight_ = *first;
     lastButtons_ = buttons;
 }

@@ -75,6 +75,10 @@ public:
     /// it rests on such a control, to the first of them that is not a control of the run itself
     /// (Horn, Pause); else it stays.
     void syncButtons(const std::vector<std::string>& buttons);
+    /// While driving (the open world, the range) a new screen's menu controls don't take the
+    /// highlight, so Enter never leaves the scene or swaps the controls by chance; a dialog's
+    /// close and what carries the game on still do, and Tab still moves it anywhere.
+    void setDriving(bool driving) { driving_ = driving; }
     /// The highlighted button's path: the one last moved to while it is visible, else the first
     /// visible one that carries the game on; "" when there is none (in a run, so that Enter never
     /// honks by chance).
@@ -91,5 +95,6 @@ public:
 private:
     std::string highlight_;
     std::vector<std::string> lastButtons_;
+    bool driving_ = false;
     std::optional<int> dragStartColumn_;
 };

@@ -322,6 +322,7 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
 
         // Keys first: what they feed is seen from the frame that follows.
         std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
+        input.setDriving(kind == TerminalSceneKind::OpenWorld || kind == TerminalSceneKind::Range);
         input.syncButtons(buttons);
         TerminalSceneKeys::followHighlight(kind, buttons, TerminalGarageView::shownCarEntry(engine), input);
         bool quit = false;
@@ -359,9 +360,11 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         f.paused = pause.paused(engine) && !runEnd.ended;
         if (runEnd.ended) f.runEnd = runEnd;
         buttons = TerminalView::visibleButtons(engine);
+        const TerminalSceneKind shownKind = terminalSceneKind(engine.scene().name());
+        input.setDriving(shownKind == TerminalSceneKind::OpenWorld || shownKind == TerminalSceneKind::Range);
         input.syncButtons(buttons);
-        TerminalSceneKeys::followHighlight(terminalSceneKind(engine.scene().name()), buttons,
-                                           TerminalGarageView::shownCarEntry(engine), input);
+        TerminalSceneKeys::followHighlight(shownKind, buttons, TerminalGarageView::shownCarEntry(engine),
+                                           input);
         f.highlighted = input.highlighted(buttons);
         f.brakeHeld = brakeHeld(engine);
         f.notices.assign(notices_.begin(), notices_.end());

@@ -235,6 +235,34 @@ TEST(TerminalSceneKeys, GarageArrowsWalkTheEntriesAndStopAtTheEnds) {
     EXPECT_EQ(range.highlighted(kRange), "MainCNV/LoadShop");
 }
 
+TEST(TerminalSceneKeys, WhileDrivingEnterPressesNoMenuByChance) {
+    // The range's exits and the open world's layout swap take no highlight by themselves.
+    TerminalInput range;
+    range.setDriving(true);
+    range.syncButtons(kRange);
+    EXPECT_EQ(range.highlighted(kRange), "");
+    TerminalSceneKeys::Context context{{kRange, false, false, false}, -1};
+    EXPECT_TRUE(TerminalSceneKeys::map(S::Range, TerminalEvent::key(K::Enter), context, range).empty());
+    // The end screen's replay carries the game on, and a dialog's close holds it: they do.
+    std::vector<std::string> end = kRange;
+    end.push_back("MainCNV/ReloadThis");
+    range.syncButtons(end);
+    EXPECT_EQ(range.highlighted(end), "MainCNV/ReloadThis");
+    TerminalInput city;
+    city.setDriving(true);
+    city.syncButtons(kOpenWorld);
+    EXPECT_EQ(city.highlighted(kOpenWorld), "");
+    std::vector<std::string> dialog = kOpenWorld;
+    dialog.push_back("MainCNV/NarritiveInterface/CloseInterface");
+    city.syncButtons(dialog);
+    EXPECT_EQ(city.highlighted(dialog), "MainCNV/NarritiveInterface/CloseInterface");
+    // Tab still reaches every control.
+    TerminalSceneKeys::Context cityContext{{kOpenWorld, false, false, false}, -1};
+    city.syncButtons(kOpenWorld);
+    TerminalSceneKeys::map(S::OpenWorld, TerminalEvent::key(K::Tab), cityContext, city);
+    EXPECT_EQ(city.highlighted(kOpenWorld), "MainCNV/OpenWorldControls/ToggleBrakeAndWheel");
+}
+
 TEST(TerminalHold, AKeyStaysHeldWhileItRepeatsAndGoesUpAfterTheTimeout) {
     using C = TerminalHold::Change;
     TerminalHold h;

@@ -198,6 +198,11 @@ TEST(TerminalGarageView, ThePurchaseDialogueAndATooSmallScreen) {
     EXPECT_NE(s.lines[size_t(row + 1)].find("Price 2000 coins"), std::string::npos);
     EXPECT_NE(s.lines[size_t(row + 3)].find("y / Enter: Buy     n / Esc: Cancel"), std::string::npos);
     EXPECT_NE(s.lines[size_t(row - 1)].find("+-----"), std::string::npos);
+    // The entries it blocks stay listed, dim.
+    g.engine.find("Canvas/Shop0/Car00", true)->getComponent<Button>()->interactable = false;
+    s = g.draw("Canvas/PurchaseDialouge/ProcessPurchase");
+    EXPECT_EQ(s.lines[2].substr(40, 7), "  Car00");
+    EXPECT_EQ(s.styles[2][42], 'D');
 
     GarageFixture nine(9);
     nine.dialogue.setActive(true);
