@@ -1,5 +1,6 @@
 #include "scenes/GameSceneSettings.h"
 
+#include <iterator>
 #include <string>
 
 #include "highway/NarritiveSystem.h"
