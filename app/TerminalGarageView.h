@@ -11,9 +11,9 @@ class Engine;
 /// passengers, the tabs with the one shown, the open panels, the stance, the underglow and the
 /// slogan as values. Right: the entries of the shown page and open panels as a list (each with
 /// its price, "owned" once bought; dim while the dialogue blocks it), scrolled to keep the
-/// highlight in view, then the other
-/// buttons with their keys (TerminalLabels). The purchase dialogue is a box over the middle with
-/// its confirm and cancel. The last rows: the game's latest log line or a refusal, and the keys.
+/// highlight in view, then the other buttons with their keys (TerminalLabels). The purchase dialogue is a box
+/// over the middle with its confirm and cancel. The last rows: the game's latest log line or a refusal, and
+/// the keys.
 class TerminalGarageView {
 public:
     static constexpr int minWidth = 60;

@@ -259,7 +259,9 @@ TerminalScreen TerminalOpenWorldView::draw(const Engine& engine, const TerminalV
 
     // --- what holds the game up ------------------------------------------------------------------
     const int bw = std::min(mapW - 2, 44), bx = std::max(0, (mapW - bw) / 2);
-    if (field("gameover") == "true") {
+    if (f.paused) {
+        cv.box(h / 2 - 2, bx, bw, {"PAUSED", "P or Esc resumes"});
+    } else if (field("gameover") == "true") {
         cv.box(h / 2 - 3, bx, bw, {"GAME OVER", "Coins " + field("wallet.coins"), "", "1: Restart"}, 'R');
     } else if (std::string d = field("dialog"); !d.empty() && d != "none") {
         std::vector<std::string> lines;

@@ -10,7 +10,7 @@ class Engine;
 /// traffic lights across the road in their colour with the countdown, coins, cones, birds,
 /// walkers and the garage and range entries. Right: coins and passengers, speed, heading, wheel
 /// and pedals, the missions, each zone's load bar and each light, the buttons with their keys
-/// (TerminalLabels) and the latest log line. Boxes over the map for a dialog and for the game
+/// (TerminalLabels) and the latest log line. Boxes over the map for a pause, a dialog and the game
 /// over. One column is `unitsPerColumn` world units, one row `unitsPerRow`, at every size: a
 /// larger terminal shows more of the city.
 class TerminalOpenWorldView {

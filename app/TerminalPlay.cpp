@@ -230,6 +230,9 @@ bool running(const Engine& engine) {
     return is("endgame", "false") && !is("home", "true");
 }
 
+// The game holds time still itself (a dialog, a game over): nothing for a pause to stop.
+bool gameHeld(const Engine& engine) { return engine.time().timeScale == 0; }
+
 // The picture of the scene: its own view, the highway's for any other.
 TerminalScreen drawScene(TerminalSceneKind kind, const Engine& engine, const TerminalView::Frame& f) {
     switch (kind) {
@@ -317,7 +320,11 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         int width = 0, height = 0;
         getmaxyx(stdscr, height, width);
         // A run doesn't go on unseen: too small a terminal pauses it until the player resumes.
-        if ((width < TerminalView::minWidth || height < TerminalView::minHeight) && running(engine))
+        // The open world and the range run on too, so they pause the same way (P resumes).
+        const bool driving = kind == TerminalSceneKind::OpenWorld || kind == TerminalSceneKind::Range;
+        const int minWidth = driving ? TerminalOpenWorldView::minWidth : TerminalView::minWidth;
+        const int minHeight = driving ? TerminalOpenWorldView::minHeight : TerminalView::minHeight;
+        if ((width < minWidth || height < minHeight) && (running(engine) || (driving && !gameHeld(engine))))
             pause.hold(engine);
 
         // Keys first: what they feed is seen from the frame that follows.

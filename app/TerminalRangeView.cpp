@@ -129,7 +129,10 @@ TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView:
              on ? 'H' : ' ');
     }
 
-    if (shown(engine, "GameEndScreen")) {
+    if (f.paused) {
+        const int bw = std::min(mapW - 2, 40);
+        cv.box(h / 2 - 2, std::max(0, (mapW - bw) / 2), bw, {"PAUSED", "P or Esc resumes"});
+    } else if (shown(engine, "GameEndScreen")) {
         const int bw = std::min(mapW - 2, 40);
         cv.box(h / 2 - 4, std::max(0, (mapW - bw) / 2), bw,
                {"TIME UP", "Score " + textOf(engine, "End_RecentScore"),

@@ -11,7 +11,7 @@ class Engine;
 /// shells in flight (tagged "Stop"), scaled so that targetUnits ahead fit at any height. Right:
 /// "TIME:" as the game shows it, the score, the best, the coins, the tank's heading and the
 /// barrel's pitch in degrees, the buttons with their keys (TerminalLabels). The end screen is a
-/// box over the range with its score, best and exits.
+/// box over the range with its score, best and exits; a pause another.
 class TerminalRangeView {
 public:
     static constexpr int minWidth = 60;

@@ -350,6 +350,11 @@ TEST(TerminalOpenWorldView, ThePanelTheDialogAndTheGameOver) {
     EXPECT_TRUE(CityFixture::has(s, "1: Restart"));
     EXPECT_FALSE(CityFixture::has(s, "Welcome")) << "the game over is what holds the game";
     EXPECT_TRUE(CityFixture::has(c.draw(59, 30), "Terminal too small: 59x30"));
+    TerminalView::Frame paused = frameOf();
+    paused.paused = true;
+    s = TerminalOpenWorldView::draw(c.engine, paused);
+    EXPECT_TRUE(CityFixture::has(s, "PAUSED"));
+    EXPECT_FALSE(CityFixture::has(s, "GAME OVER")) << "one box at a time";
 }
 
 TEST(TerminalOpenWorldView, TheHeadingArrow) {
@@ -456,6 +461,9 @@ TEST(TerminalRangeView, TheEndScreenAndTheScale) {
         TerminalRangeView::cellOf(0, 0, 100, 40).first - TerminalRangeView::cellOf(0, 20, 100, 40).first,
         TerminalRangeView::cellOf(0, 0, 100, 24).first - TerminalRangeView::cellOf(0, 20, 100, 24).first);
     EXPECT_TRUE(RangeFixture::has(r.draw(80, 19), "Terminal too small: 80x19"));
+    TerminalView::Frame paused = frameOf();
+    paused.paused = true;
+    EXPECT_TRUE(RangeFixture::has(TerminalRangeView::draw(r.engine, paused), "P or Esc resumes"));
     struct Case {
         float in, out;
     } angles[] = {{0, 0}, {340, -20}, {20, 20}, {180, 180}, {540, 180}, {-90, -90}, {NAN, 0}};
