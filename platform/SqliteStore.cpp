@@ -360,8 +360,11 @@ void SqliteStore::checkSchema(bool& isEmpty, bool fileAlone) {
 
 void SqliteStore::checkIntegrity() {
     std::string problem;
+    // The full check, not the quick one: it also finds a key index that disagrees with the
+    // table, under which a write of a key the table holds would add a second entry for it
+    // (and the first one would win when read back). A preference store is small.
     readRows(
-        db, "PRAGMA quick_check",
+        db, "PRAGMA integrity_check",
         [&](sqlite3_stmt* row) {
             std::string line = columnText(row, 0);
             if (line != "ok" && problem.empty()) problem = line;

@@ -27,7 +27,7 @@ public:
     /// Opens the store at `path`, or creates it if the file doesn't exist or is empty.
     /// Throws StoreError, leaving the file and its write-ahead log untouched, if it can't be
     /// opened for writing, is held by another taxi process, isn't an SQLite database, has no
-    /// compatible `prefs` table or fails its quick check. The file is judged on its own before
+    /// compatible `prefs` table or fails SQLite's integrity check. The file is judged on its own before
     /// a log found beside it is read, so a stale log never reaches a file that isn't a store.
     /// A file this call created is removed again when it fails.
     explicit SqliteStore(std::string path);

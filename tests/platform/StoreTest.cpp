@@ -381,6 +381,22 @@ TEST(SqliteStore, RefusesFilesThatAreNotStoresAndLeavesThemUntouched) {
              bytes.replace(32, 4, "\xf2\xff\xff\xff");  // the first free page
              writeBytes(p, bytes);
          }},
+        // A write of that key would add a second entry for it beside the one the index lacks.
+        {"a store whose key index disagrees with its table",
+         [](const std::string& p) {
+             {
+                 auto store = Store::open(p);
+                 store->setInt("HighScore", 49);
+                 store->setInt("Main Amount", 65);
+             }
+             const int page =
+                 std::stoi(sql(p, "SELECT rootpage FROM sqlite_master WHERE name = 'prefs'").at(0));
+             std::string bytes = readBytes(p);
+             const size_t at = bytes.find("HighScore", size_t(page - 1) * 4096);
+             ASSERT_LT(at, size_t(page) * 4096);
+             bytes[at + 8] = 'f';  // "HighScorf" in the table; the index still says "HighScore"
+             writeBytes(p, bytes);
+         }},
         {"a prefs table of another shape",
          [](const std::string& p) { sql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"); }},
         {"a prefs table with a REAL ival",
