@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "shell/SaturatingSum.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -182,7 +183,7 @@ void BasicDailyReward::ShowRewards() {
         for (int i = 0; i < 5; ++i)
             if (LifetimeRewardsGranted == kColourCounts[i] && store.getInt(PaintRewardKeys[size_t(i)]) == 0)
                 GrantColourReward(i);
-        LifetimeRewardsGranted += 1;
+        LifetimeRewardsGranted = saturatingSum(LifetimeRewardsGranted, 1);
         store.setInt("LifetimeRewardsGranted", LifetimeRewardsGranted);
         if (!claimedWhileOpening_) store.setInt("RewardPendingOpen", 0);
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -370,8 +371,9 @@ TEST(Lunchbox, PaintUnlocksByCount) {
         int countBefore;
         int paint;  // -1: coins only
         bool alreadyOwned;
-    } cases[] = {{0, 0, false},  {1, -1, false}, {2, -1, false},  {3, 1, false}, {6, 2, false},
-                 {12, 3, false}, {24, 4, false}, {25, -1, false}, {0, -1, true}, {3, -1, true}};
+    } cases[] = {{0, 0, false}, {1, -1, false}, {2, -1, false},      {3, 1, false},
+                 {6, 2, false}, {12, 3, false}, {24, 4, false},      {25, -1, false},
+                 {0, -1, true}, {3, -1, true},  {INT_MAX, -1, false}};
     for (auto c : cases) {
         DailyFixture f;
         f.store().setInt("LifetimeRewardsGranted", c.countBefore);
@@ -379,7 +381,9 @@ TEST(Lunchbox, PaintUnlocksByCount) {
         f.start();
         f.takeAndOpen();
         ASSERT_TRUE(f.rewardScreen->activeInHierarchy());
-        EXPECT_EQ(f.store().getInt("LifetimeRewardsGranted"), c.countBefore + 1);
+        // A count at the top of the range stays there instead of wrapping to a negative one.
+        EXPECT_EQ(f.store().getInt("LifetimeRewardsGranted"),
+                  c.countBefore == INT_MAX ? INT_MAX : c.countBefore + 1);
         EXPECT_EQ(f.paintIcon->activeSelf(), c.paint >= 0) << c.countBefore;
         EXPECT_EQ(f.coinIcon->transform().localPosition(), c.paint >= 0 ? Vec3(-115, 51, 0) : Vec3(0, 51, 0))
             << c.countBefore;
