@@ -6,12 +6,15 @@
 void TerminalHold::press(const std::string& target, double now) {
     auto [it, fresh] = entries_.try_emplace(target);
     it->second.last = now;
-    if (fresh) order_.push_back(target);
+    if (fresh)
+        order_.push_back(target);
+    else
+        it->second.repeating = true;
 }
 
 bool TerminalHold::held(const std::string& target, double now) const {
     auto it = entries_.find(target);
-    return it != entries_.end() && now - it->second.last < releaseSeconds;
+    return it != entries_.end() && heldAt(it->second, now);
 }
 
 std::vector<TerminalHold::Change> TerminalHold::update(double now) {
@@ -19,7 +22,7 @@ std::vector<TerminalHold::Change> TerminalHold::update(double now) {
     std::vector<std::string> kept;
     for (const std::string& target : order_) {
         Entry& e = entries_[target];
-        const bool isHeld = now - e.last < releaseSeconds;
+        const bool isHeld = heldAt(e, now);
         if (isHeld && !e.reported) {
             e.reported = true;
             downs.push_back({target, true});

@@ -6,12 +6,15 @@
 /// Held keys in a terminal, which reports key presses and their auto-repeats but never a key
 /// release. A control counts as held from its key's first event until `releaseSeconds` pass
 /// without another: longer than the usual auto-repeat delay (about half a second before the
-/// first repeat, then some 30 repeats a second), so a key held down stays held, and a tap holds
-/// for just that long. Pure: the loop passes the time of every event and frame.
+/// first repeat), so a key held down stays held, and a tap holds for just that long. Once the
+/// repeats come (some 30 a second) a gap of `repeatGapSeconds` is the release, so a long hold
+/// ends as soon as the key is let go. Pure: the loop passes the time of every event and frame.
 class TerminalHold {
 public:
-    /// Seconds after a control's last key event at which it counts as released.
+    /// Seconds after a control's first key event at which it counts as released.
     static constexpr double releaseSeconds = 0.6;
+    /// Seconds after an auto-repeat at which it counts as released.
+    static constexpr double repeatGapSeconds = 0.15;
     /// The wheel's full lock, degrees either way (the open world's car turns fully at 180).
     static constexpr float fullLockDegrees = 180;
     /// How fast the wheel turns towards full lock while held, and back to the centre when let go,
@@ -44,8 +47,12 @@ public:
 private:
     struct Entry {
         double last = 0;
-        bool reported = false;  // its down has gone out through update()
+        bool repeating = false;  // a second event came: the key auto-repeats
+        bool reported = false;   // its down has gone out through update()
     };
     std::map<std::string, Entry> entries_;
     std::vector<std::string> order_;
+    static bool heldAt(const Entry& e, double now) {
+        return now - e.last < (e.repeating ? repeatGapSeconds : releaseSeconds);
+    }
 };

@@ -268,21 +268,23 @@ TEST(TerminalHold, AKeyStaysHeldWhileItRepeatsAndGoesUpAfterTheTimeout) {
     TerminalHold h;
     h.press("key:W", 0);
     EXPECT_EQ(h.update(0.01), (std::vector<C>{{"key:W", true}}));
-    // The terminal's first repeat comes about half a second later, then many a second.
+    // The terminal's first repeat comes about half a second later, then some 30 a second.
     EXPECT_TRUE(h.update(0.5).empty());
-    h.press("key:W", 0.55);
-    h.press("key:W", 0.58);
-    h.press("wheel:-1", 0.6);
-    EXPECT_EQ(h.update(1.1), (std::vector<C>{{"wheel:-1", true}}));
-    EXPECT_TRUE(h.held("key:W", 1.17));
-    EXPECT_FALSE(h.held("key:W", 1.18)) << "0.6 s after the last repeat";
-    EXPECT_EQ(h.update(1.19), (std::vector<C>{{"key:W", false}}));
-    EXPECT_EQ(h.update(1.21), (std::vector<C>{{"wheel:-1", false}}));
+    for (double t = 0.55; t < 2; t += 1.0 / 30) h.press("key:W", t);
+    h.press("wheel:-1", 1.0);
+    EXPECT_EQ(h.update(1.5), (std::vector<C>{{"wheel:-1", true}}));
+    EXPECT_TRUE(h.held("key:W", 2.1));
+    EXPECT_FALSE(h.held("key:W", 2.15)) << "once it repeats, 0.15 s without a repeat is the release";
+    EXPECT_TRUE(h.held("wheel:-1", 1.59)) << "a tap holds for 0.6 s";
+    EXPECT_EQ(h.update(2.2), (std::vector<C>{{"key:W", false}, {"wheel:-1", false}}));
     EXPECT_TRUE(h.update(5).empty()) << "a control that went up is forgotten";
+    h.press("key:W", 6);
+    EXPECT_TRUE(h.held("key:W", 6.5)) << "pressed again: a new first event";
 
     // A press seen only after its timeout (a frame that stalled) still goes down before up.
     h.press("key:S", 10);
-    EXPECT_EQ(h.update(11), (std::vector<C>{{"key:S", true}, {"key:S", false}}));
+    EXPECT_EQ(h.update(11),
+              (std::vector<C>{{"key:W", true}, {"key:S", true}, {"key:W", false}, {"key:S", false}}));
     // A scene change lets go of what went down; what never went down has nothing to release.
     h.press("control:AimL", 20);
     h.update(20);
