@@ -1,9 +1,13 @@
-// Every built scene through a whole session, on a fresh store: no component may report a
-// collaborator as missing. A new scene adds the session that plays it to `sessions`.
+// Every scenario script, each a whole session on a fresh store: no component may report a
+// collaborator as missing, and every built scene must be played by one of them. A new scene's
+// scenario script joins by being in tests/scenarios; its header comment names the flags it runs
+// with ("--scene NAME", "--seed N"; without them the build list's first scene and seed 1).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,23 +15,23 @@
 #include "scenes/Scenes.h"
 #include "support/RunTaxi.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-struct Session {
-    const char* script;  // in tests/scenarios
-    const char* scene;   // the first scene, or nullptr for the build list's first
-    const char* seed;
-};
-
-// Whole sessions, each as its script's header says to run it.
-const Session sessions[] = {
-    {"foundation.taxi", nullptr, "1"},                 // Launch
-    {"whole_run.taxi", "Game_Scene", "1"},             // a highway run, its end and a restart
-    {"highway_drive.taxi", "Game_Scene", "14"},        // lane changes and an origin shift
-    {"garage_purchase.taxi", nullptr, "1"},            // Shop_Scene from the highway and back
-    {"openworld_economy.taxi", "OpenWorldTest", "1"},  // the open world's economy
-    {"shooting_range.taxi", nullptr, "1"},             // ShootingRange, through every other scene
-};
+// The --scene and --seed a script's leading comment lines give.
+std::vector<std::string> flagsFromHeader(const fs::path& script) {
+    std::ifstream in(script);
+    std::string header;
+    for (std::string line; std::getline(in, line) && line.starts_with('#');) header += line + " ";
+    std::vector<std::string> flags;
+    std::smatch m;
+    if (std::regex_search(header, m, std::regex(R"(--scene ([A-Za-z_]+))")))
+        flags.insert(flags.end(), {"--scene", m[1]});
+    const bool seeded = std::regex_search(header, m, std::regex(R"(--seed ([0-9]+))"));
+    flags.insert(flags.end(), {"--seed", seeded ? std::string(m[1]) : "1"});
+    return flags;
+}
 
 // The scenes of the build list that have a builder.
 std::vector<std::string> builtScenes() {
@@ -39,22 +43,27 @@ std::vector<std::string> builtScenes() {
     return out;
 }
 
-TEST(NoMissingRecord, EveryBuiltSceneRunsAWholeSessionWithoutAMissingCollaborator) {
-    std::set<std::string> visited;
-    for (const Session& s : sessions) {
+TEST(NoMissingRecord, EveryScenarioRunsWithoutAMissingCollaboratorAndEveryBuiltSceneIsPlayed) {
+    std::vector<fs::path> scripts;
+    for (const auto& entry : fs::directory_iterator(TAXI_SCENARIOS))
+        if (entry.path().extension() == ".taxi") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_FALSE(scripts.empty());
+
+    std::set<std::string> played;
+    for (const fs::path& script : scripts) {
         TempDir dir;
-        std::vector<std::string> args = {"--store",  dir.file("prefs.db"),
-                                         "--seed",   s.seed,
-                                         "--script", std::string(TAXI_SCENARIOS) + "/" + s.script};
-        if (s.scene) args.insert(args.end(), {"--scene", s.scene});
+        std::vector<std::string> args = {"--store", dir.file("prefs.db"), "--script", script.string()};
+        for (const std::string& flag : flagsFromHeader(script)) args.push_back(flag);
         TaxiRun run = runTaxi(args);
-        EXPECT_EQ(run.exitCode, 0) << s.script << "\n" << run.err;
+        const std::string name = script.filename().string();
+        EXPECT_EQ(run.exitCode, 0) << name << "\n" << run.err;
         for (const std::string& line : run.records("log"))
-            EXPECT_EQ(line.find(" is missing"), std::string::npos) << s.script << ": " << line;
-        for (const std::string& line : run.records("scene")) visited.insert(line.substr(line.find('\t') + 1));
+            EXPECT_EQ(line.find(" is missing"), std::string::npos) << name << ": " << line;
+        for (const std::string& line : run.records("scene")) played.insert(line.substr(line.find('\t') + 1));
     }
     for (const std::string& scene : builtScenes())
-        EXPECT_TRUE(visited.count(scene)) << scene << " is built but no session here plays it: add one";
+        EXPECT_TRUE(played.count(scene)) << scene << " is built but no scenario plays it: add one";
 }
 
 }  // namespace
