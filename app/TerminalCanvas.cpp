@@ -70,3 +70,24 @@ std::string fillBar(float fill, int cells) {
     const int n = int(std::lround(std::clamp(fill, 0.0f, 1.0f) * float(cells)));
     return std::string(size_t(n), '#') + std::string(size_t(std::max(0, cells - n)), '.');
 }
+
+std::vector<std::string> wrapWords(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(line), line.clear();
+        if (!line.empty()) line += ' ';
+        line += word.substr(0, width);
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\t')
+            flush();
+        else
+            word += c;
+    }
+    flush();
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}

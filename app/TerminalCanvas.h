@@ -24,5 +24,7 @@ struct TerminalCanvas {
 std::string terminalField(const std::map<std::string, std::string>& state, const std::string& name);
 /// A number for the panel with one decimal ("12.5"); text that is no number is given back as it is.
 std::string oneDecimalText(const std::string& number);
+/// The words of `text` in lines of at most `width` characters; a longer word is cut.
+std::vector<std::string> wrapWords(const std::string& text, size_t width);
 /// A bar of `cells` characters, '#' for the filled part of `fill` (0..1, clamped) and '.' after.
 std::string fillBar(float fill, int cells);

@@ -264,20 +264,8 @@ TerminalScreen TerminalOpenWorldView::draw(const Engine& engine, const TerminalV
     } else if (field("gameover") == "true") {
         cv.box(h / 2 - 3, bx, bw, {"GAME OVER", "Coins " + field("wallet.coins"), "", "1: Restart"}, 'R');
     } else if (std::string d = field("dialog"); !d.empty() && d != "none") {
-        std::vector<std::string> lines;
-        std::string cur;
-        for (size_t i = 0; i <= d.size(); ++i) {
-            if (i == d.size() || d[i] == ' ') {
-                if (!cur.empty() && int(lines.empty() ? 0 : lines.back().size() + 1 + cur.size()) <= bw - 4 &&
-                    !lines.empty())
-                    lines.back() += " " + cur;
-                else if (!cur.empty())
-                    lines.push_back(cur);
-                cur.clear();
-            } else {
-                cur += d[i];
-            }
-        }
+        std::vector<std::string> lines = wrapWords(d, size_t(std::max(1, bw - 4)));
+        if (lines.size() > size_t(std::max(1, h / 2 - 4))) lines.resize(size_t(std::max(1, h / 2 - 4)));
         lines.push_back("");
         lines.push_back("x: Close dialog");
         cv.box(h / 2 - 3, bx, bw, lines);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/TerminalCanvas.h"
 #include "app/TerminalLabels.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -359,27 +360,6 @@ void drawBanner(Canvas2D& cv, const std::vector<std::string>& lines) {
     cv.put(row + 1 + int(lines.size()), 1, "+" + std::string(size_t(inner), '-') + "+", 'W');
 }
 
-// Words of `text` in lines of at most `width` characters; a longer word is cut.
-std::vector<std::string> wrap(const std::string& text, size_t width) {
-    std::vector<std::string> lines;
-    std::string line, word;
-    auto flush = [&] {
-        if (word.empty()) return;
-        if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(line), line.clear();
-        line += (line.empty() ? "" : " ") + word.substr(0, width);
-        word.clear();
-    };
-    for (char c : text) {
-        if (c == ' ' || c == '\n' || c == '\t')
-            flush();
-        else
-            word += c;
-    }
-    flush();
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 // The texts of a dialog whose close control shows: what its panel (the control's parent) holds.
 std::vector<std::string> dialogTexts(const Object& close) {
     std::vector<std::string> texts;
@@ -621,7 +601,7 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
         const size_t inner = size_t(roadWidth(f.width) - 4);
         std::vector<std::string> lines;
         for (const std::string& t : dialogTexts(*dialog))
-            for (auto& l : wrap(t, inner)) lines.push_back(l);
+            for (auto& l : wrapWords(t, inner)) lines.push_back(l);
         const size_t most = size_t(std::max(1, f.height / 2 - 2));
         if (lines.size() > most) lines.resize(most);
         const std::string close = TerminalLabels::label(dialog->path());

@@ -344,6 +344,18 @@ TEST(TerminalOpenWorldView, ThePanelTheDialogAndTheGameOver) {
     s = c.draw();
     EXPECT_TRUE(CityFixture::has(s, "|           Welcome to the city!           |"));
     EXPECT_TRUE(CityFixture::has(s, "x: Close dialog"));
+    // A long text wraps inside the box, whole words on each line.
+    c.set("dialog", "Stop inside the green zone and wait for the bar to fill before you drive on again.");
+    s = c.draw();
+    const int first = CityFixture::rowWith(s, "Stop inside");
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(CityFixture::has(s, " again. "));
+    // The box is 44 wide, centred on the 52-column map: its sides at 4 and 47.
+    for (int r = first; r < first + 3; ++r) {
+        const std::string& l = s.lines[size_t(r)];
+        EXPECT_EQ(l[4], '|') << l;
+        EXPECT_EQ(l[47], '|') << l;
+    }
     c.set("gameover", "true");
     s = c.draw();
     EXPECT_TRUE(CityFixture::has(s, "GAME OVER"));
