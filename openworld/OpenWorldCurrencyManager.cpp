@@ -3,11 +3,10 @@
 #include "openworld/OpenWorldMissionSystem.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "shell/SaturatingSum.h"
 #include "shell/SoundManager.h"
-
-Handle<OpenWorldCurrencyManager> OpenWorldCurrencyManager::OWCMInstance;
 
 namespace {
 
@@ -22,10 +21,7 @@ OpenWorldCurrencyManager::OpenWorldCurrencyManager() {
 }
 
 void OpenWorldCurrencyManager::onStart() {
-    if (!OWCMInstance)
-        OWCMInstance = Handle<OpenWorldCurrencyManager>(this);
-    else if (OWCMInstance.get() != this)
-        engine().destroy(object(), 0.0);
+    claimLiveInstance(*this, /*keepAcrossLoads=*/false);  // a copy goes at the end of this frame
     refreshDisplay();
 }
 

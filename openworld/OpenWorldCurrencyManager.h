@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/ProcessWide.h"
 
 class ParticleEffect;
 class Text;
@@ -14,8 +15,9 @@ class Text;
 class OpenWorldCurrencyManager : public Component {
 public:
     /// The wallet of the current scene, registered at its first frame (a wallet that went with an
-    /// unloaded scene reads as absent). Never cleared.
-    static Handle<OpenWorldCurrencyManager> OWCMInstance;
+    /// unloaded scene reads as absent; process-wide: see platform/ProcessWide.h). Never cleared.
+    static inline Handle<OpenWorldCurrencyManager>& OWCMInstance =
+        processWide::liveInstance<OpenWorldCurrencyManager>;
 
     /// The balance and its shadow copy; the lifetime passenger count.
     Handle<Text> Coins_Text, Coins_Shadow, Passenger_Count;

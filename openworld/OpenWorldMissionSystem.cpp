@@ -1,10 +1,9 @@
 #include "openworld/OpenWorldMissionSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "progression/LevelUIManager.h"
 #include "progression/MissionBoards.h"
-
-Handle<OpenWorldMissionSystem> OpenWorldMissionSystem::OWMSinstance;
 
 namespace {
 
@@ -19,11 +18,7 @@ const MissionBoard::Keys openWorldKeys{
 OpenWorldMissionSystem::OpenWorldMissionSystem() { Missions = {HitObj, PassengersDrop, PassengersCol}; }
 
 void OpenWorldMissionSystem::onCreate() {
-    if (OWMSinstance) {
-        engine().destroy(object(), 0.0);
-        return;
-    }
-    OWMSinstance = Handle<OpenWorldMissionSystem>(this);
+    if (!claimLiveInstance(*this, /*keepAcrossLoads=*/false)) return;
     MissionBoards::add(*this);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Handle.h"
+#include "platform/ProcessWide.h"
 #include "progression/MissionBoard.h"
 
 class LevelUIManager;
@@ -16,9 +17,11 @@ class OpenWorldMissionSystem : public MissionBoard {
 public:
     enum MissionTypes { PassengersCol = 0, Coins = 1, Robots = 2, HitObj = 3, PassengersDrop = 4 };
 
-    /// The board of the current scene; set by the first board created while none is registered
-    /// (a board that went with an unloaded scene reads as absent). Never cleared.
-    static Handle<OpenWorldMissionSystem> OWMSinstance;
+    /// The board of the current scene; set by the first board created while none is live (a
+    /// board that went with an unloaded scene reads as absent; process-wide: see
+    /// platform/ProcessWide.h). Never cleared.
+    static inline Handle<OpenWorldMissionSystem>& OWMSinstance =
+        processWide::liveInstance<OpenWorldMissionSystem>;
 
     int CurrentPassengersCollected = 0;
     int CurrentCoinsCollected = 0;
