@@ -41,11 +41,11 @@ void TerminalCanvas::box(int row, int col, int width, const std::vector<std::str
     put(row + 1 + int(lines.size()), col, edge, style);
 }
 
-void TerminalCanvas::tooSmall(int minWidth, int minHeight) {
+void TerminalCanvas::tooSmall(int minWidth, int minHeight, bool paused) {
     const std::string msg[] = {
         "Terminal too small: " + std::to_string(s.width) + "x" + std::to_string(s.height),
         "taxi play needs at least " + std::to_string(minWidth) + "x" + std::to_string(minHeight),
-        "Enlarge it, or press Q to quit",
+        paused ? "Paused. Enlarge it, then P resumes; Q quits" : "Enlarge it, or press Q to quit",
     };
     const int row = std::max(0, s.height / 2 - 1);
     for (int i = 0; i < 3; ++i) put(row + i, std::max(0, (s.width - int(msg[i].size())) / 2), msg[i], 'R');

@@ -16,8 +16,8 @@ struct TerminalCanvas {
     void put(int row, int col, const std::string& text, char style = ' ', int maxWidth = 1 << 30);
     /// A framed box of `width` columns at (row, col): the lines centred inside, each cut to fit.
     void box(int row, int col, int width, const std::vector<std::string>& lines, char style = 'W');
-    /// The message for a screen below minWidth x minHeight, centred.
-    void tooSmall(int minWidth, int minHeight);
+    /// The message for a screen below minWidth x minHeight, centred; says so when it paused.
+    void tooSmall(int minWidth, int minHeight, bool paused);
 };
 
 /// A `state` field of the scene, "" when no component writes it.

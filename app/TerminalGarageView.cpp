@@ -79,7 +79,7 @@ int TerminalGarageView::shownPage(const Engine& engine) {
 TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView::Frame& f) {
     TerminalCanvas cv(f.width, f.height);
     if (f.width < minWidth || f.height < minHeight) {
-        cv.tooSmall(minWidth, minHeight);
+        cv.tooSmall(minWidth, minHeight, f.paused);
         return cv.s;
     }
     const auto state = TerminalView::stateOf(engine);
@@ -100,7 +100,7 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
     } else {
         const std::string price = priceOf(engine, "Canvas/Shop0/" + key);
         const bool owned = price == "owned" || price.empty();
-        std::string line = "Car " + key + "  ";
+        std::string line = key + "  ";
         if (owned)
             line += "OWNED";
         else

@@ -106,7 +106,7 @@ char TerminalOpenWorldView::arrowOf(float yaw) {
 TerminalScreen TerminalOpenWorldView::draw(const Engine& engine, const TerminalView::Frame& f) {
     TerminalCanvas cv(f.width, f.height);
     if (f.width < minWidth || f.height < minHeight) {
-        cv.tooSmall(minWidth, minHeight);
+        cv.tooSmall(minWidth, minHeight, f.paused);
         return cv.s;
     }
     const State state = TerminalView::stateOf(engine);

@@ -63,7 +63,7 @@ float TerminalRangeView::signedDegrees(float d) {
 TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView::Frame& f) {
     TerminalCanvas cv(f.width, f.height);
     if (f.width < minWidth || f.height < minHeight) {
-        cv.tooSmall(minWidth, minHeight);
+        cv.tooSmall(minWidth, minHeight, f.paused);
         return cv.s;
     }
     const auto state = TerminalView::stateOf(engine);

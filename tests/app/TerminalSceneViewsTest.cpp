@@ -127,7 +127,7 @@ TEST(TerminalGarageView, TheCarTheWalletsAndTheValuesOnTheLeft) {
         std::string text;
         char style;
     } rows[] = {
-        {1, "Car Car01  price 2000 coins", 'R'},
+        {1, "Car01  price 2000 coins", 'R'},
         {2, "Ability DoubleCoins 6s  +1s: 30000", 'M'},
         {3, "Coins 2500   Passengers 3", 'y'},
         {5, "Tab: [Cars]  Looks   Extras ", 'W'},
@@ -145,10 +145,10 @@ TEST(TerminalGarageView, TheCarTheWalletsAndTheValuesOnTheLeft) {
 
     // Car 0 owned; the passenger car's price is in passengers.
     g.set("shop.car", "0");
-    EXPECT_EQ(g.draw().lines[1].substr(0, 16), "Car Car00  OWNED");
+    EXPECT_EQ(g.draw().lines[1].substr(0, 12), "Car00  OWNED");
     GarageFixture nine(9);
     nine.set("shop.car", "8");
-    EXPECT_EQ(nine.draw().lines[1].substr(0, 30), "Car Car08  price 50 passengers");
+    EXPECT_EQ(nine.draw().lines[1].substr(0, 26), "Car08  price 50 passengers");
     // An ability without a duration shows none; an open panel by its name.
     g.set("ability.seconds", "none");
     g.set("ability.can_upgrade", "false");
@@ -476,6 +476,9 @@ TEST(TerminalRangeView, TheEndScreenAndTheScale) {
     TerminalView::Frame paused = frameOf();
     paused.paused = true;
     EXPECT_TRUE(RangeFixture::has(TerminalRangeView::draw(r.engine, paused), "P or Esc resumes"));
+    paused.height = 15;
+    EXPECT_TRUE(
+        RangeFixture::has(TerminalRangeView::draw(r.engine, paused), "Paused. Enlarge it, then P resumes"));
     struct Case {
         float in, out;
     } angles[] = {{0, 0}, {340, -20}, {20, 20}, {180, 180}, {540, 180}, {-90, -90}, {NAN, 0}};
