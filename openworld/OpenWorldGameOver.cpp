@@ -1,21 +1,15 @@
 #include "openworld/OpenWorldGameOver.h"
 
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "shell/SoundManager.h"
-
-Handle<OpenWorldGameOver> OpenWorldGameOver::OWGOInstance;
 
 OpenWorldGameOver::OpenWorldGameOver() {
     operation("End", [this] { End(); });
     operation("RestartScene", [this] { RestartScene(); });
 }
 
-void OpenWorldGameOver::onStart() {
-    if (!OWGOInstance)
-        OWGOInstance = Handle<OpenWorldGameOver>(this);
-    else if (OWGOInstance.get() != this)
-        engine().destroy(object());
-}
+void OpenWorldGameOver::onStart() { claimLiveInstance(*this, /*keepAcrossLoads=*/false); }
 
 void OpenWorldGameOver::GameOver() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(_crashSoundClip);

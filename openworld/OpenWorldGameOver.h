@@ -9,8 +9,8 @@
 class OpenWorldGameOver : public Component {
 public:
     /// The controller of the current scene, registered at its first frame (one that went with an
-    /// unloaded scene reads as absent). Never cleared.
-    static Handle<OpenWorldGameOver> OWGOInstance;
+    /// unloaded scene reads as absent; process-wide: see platform/ProcessWide.h). Never cleared.
+    static inline Handle<OpenWorldGameOver>& OWGOInstance = processWide::liveInstance<OpenWorldGameOver>;
 
     /// Shown at the end: the greyscale screen effect and the game-over panel.
     Handle<Object> GreyscaleEffect, GameOverUI;
