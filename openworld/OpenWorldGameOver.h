@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/ProcessWide.h"
 
 /// The open world's game over, one per scene: the crash sound, and half a second of game time
 /// later the frozen, greyscale game-over screen with its restart button.
