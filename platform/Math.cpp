@@ -122,17 +122,6 @@ std::optional<Quat> Quat::lookRotation(Vec3 forward, Vec3 up) {
     return Quat{float(qx), float(qy), float(qz), float(qw)};
 }
 
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = cross(u, v) * 2.0f;
-    return v + t * w + cross(u, t);
-}
-
 Quat turned(Quat q, Vec3 degrees) {
     const QuatD turn =
         mul(mul(axisTurn(degrees.y, 0, 1, 0), axisTurn(degrees.x, 1, 0, 0)), axisTurn(degrees.z, 0, 0, 1));

@@ -68,8 +68,16 @@ struct Quat {
     /// nearest 1e-4 degree, so that a sum of small float turns reads back as written (320, not
     /// 319.99998). Worked out in double precision.
     Vec3 eulerAngles() const;
-    Quat operator*(Quat o) const;
-    Vec3 operator*(Vec3 v) const;
+    // Inline: the engine's world poses and physics call these many times a frame.
+    constexpr Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    constexpr Vec3 operator*(Vec3 v) const {
+        const Vec3 u{x, y, z};
+        const Vec3 t = cross(u, v) * 2.0f;
+        return v + t * w + cross(u, t);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quat&) const = default;
 };

@@ -56,8 +56,10 @@ void Transform::setRotation(Quat world) {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    Vec3 p = localRotation_ * scale(local, localScale_) + localPosition_;
-    return parent_ ? parent_->transformPoint(p) : p;
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->localRotation_ * scale(p, t->localScale_) + t->localPosition_;
+    return p;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
