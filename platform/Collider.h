@@ -23,7 +23,9 @@ struct Bounds {
 /// A shape on an object that takes part in contacts (see Physics.h for which pairs report what).
 /// It joins the physics world at the first step after its onStart and leaves it when disabled,
 /// hidden or destroyed; leaving ends its contacts without an exit callback. Its fields are read
-/// at every physics step, so changing them in code takes effect at the next step.
+/// when it joins and whenever its object or an ancestor is set, re-parented or changes layer
+/// (the physics reads only colliders that may have changed): set them when the collider is
+/// made, or touch its transform after changing one.
 class Collider : public Component {
 public:
     /// A trigger reports enter / stay / exit, never a collision, and never pushes anything.

@@ -486,6 +486,7 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
 void Engine::destroy(Object& object) {
     if (object.destroyPending_ || !object.alive()) return;
     object.destroyPending_ = true;
+    object.transform_.queueForPhysics();  // its colliders leave the world at the next step
     if (locked()) {
         destroyQueue_.push_back(&object);
         return;

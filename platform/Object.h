@@ -26,7 +26,11 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        transform_.queueForPhysics();  // its colliders take the new layer at the next step
+    }
 
     /// Own flag; the object acts only when it and every ancestor are active.
     bool activeSelf() const { return activeSelf_; }

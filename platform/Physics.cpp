@@ -9,7 +9,10 @@ namespace {
 // Grid cells on the ground plane. Most shapes the game uses span a few cells; a shape that
 // would cover more than kMaxCells (a ground plane) is kept in a plain list instead.
 constexpr float kCellSize = 8.0f;
-constexpr uint32_t kBucketCount = 4096;  // power of two
+constexpr uint32_t kBucketCount = 4096;  // power of two, to start with
+// The table grows (by 4) when it holds more than this many cell entries per bucket, so that a
+// large world's buckets hold no more cells than a small one's. The game's worlds stay below it.
+constexpr size_t kNodesPerBucket = 4;
 constexpr int kMaxCells = 64;
 // A pushed-out body is left this far inside, so that a body resting on the ground stays in
 // contact instead of entering again every other step.
@@ -109,6 +112,10 @@ void Physics::addCollider(Collider& c) {
     e.seq = nextSeq_++;
     e.body = bodyOf(c);
     c.slot_ = int(slot);
+    e.nextOnObject = c.transform().firstCollider_;
+    c.transform().firstCollider_ = int32_t(slot);
+    for (Transform* t = &c.transform(); t; t = t->parent_) ++t->collidersBelow_;
+    queueSlot(slot);  // joins the world at its first step after its onStart
 }
 
 void Physics::removeCollider(Collider& c) {
@@ -120,6 +127,14 @@ void Physics::removeSlot(uint32_t slot) {
     Entry& e = entries_[slot];
     if (e.inWorld) gridRemove(slot);
     e.collider->slot_ = -1;
+    for (int32_t* link = &e.collider->transform().firstCollider_; *link >= 0;
+         link = &entries_[size_t(*link)].nextOnObject)
+        if (*link == int32_t(slot)) {
+            *link = e.nextOnObject;
+            break;
+        }
+    e.nextOnObject = -1;
+    for (Transform* t = &e.collider->transform(); t; t = t->parent_) --t->collidersBelow_;
     std::erase_if(pairs_, [slot](const Pair& p) { return p.a == slot || p.b == slot; });
     // Its contacts end silently, unless another collider pair of the same objects still
     // touches: then that pair carries the contact on.
@@ -184,6 +199,7 @@ void Physics::refreshBodiesUnder(const Object& root) {
             if (o == &root) {
                 e.body = bodyOf(*e.collider);
                 e.retest = true;
+                queueSlot(uint32_t(&e - entries_.data()));
                 break;
             }
     }
@@ -238,7 +254,7 @@ void Physics::placeShape(Entry& e, const Shape& s) {
 
 uint32_t Physics::bucketOf(int cx, int cz) const {
     uint32_t h = uint32_t(cx) * 73856093u ^ uint32_t(cz) * 19349663u;
-    return h & (kBucketCount - 1);
+    return h & uint32_t(buckets_.size() - 1);
 }
 
 void Physics::gridInsert(uint32_t slot) {
@@ -259,9 +275,11 @@ void Physics::gridInsert(uint32_t slot) {
             if (freeNode_ >= 0) {
                 node = freeNode_;
                 freeNode_ = nodes_[size_t(node)].next;
+                ++liveNodes_;
             } else {
                 node = int32_t(nodes_.size());
                 nodes_.push_back({});
+                ++liveNodes_;
             }
             uint32_t b = bucketOf(x, z);
             nodes_[size_t(node)] = {slot, buckets_[b]};
@@ -286,6 +304,7 @@ void Physics::gridRemove(uint32_t slot) {
             *link = nodes_[size_t(node)].next;
             nodes_[size_t(node)].next = freeNode_;
             freeNode_ = node;
+            --liveNodes_;
         }
     e.cx1 = e.cx0 - 1;
 }
@@ -320,85 +339,149 @@ void Physics::integrateBodies(float dt) {
     }
 }
 
+void Physics::transformChanged(Transform& t) {
+    t.queued_ = true;
+    changed_.push_back(&t);
+}
+
+void Physics::objectDestroyed(Object& object) {
+    Transform& t = object.transform();
+    if (!t.queued_) return;
+    t.queued_ = false;
+    std::erase(changed_, &t);
+}
+
+void Physics::queueSlot(uint32_t slot) {
+    Entry& e = entries_[slot];
+    if (e.queued) return;
+    e.queued = true;
+    queued_.push_back(slot);
+}
+
+void Physics::queueCollidersUnder(const Transform& t) {
+    for (int32_t slot = t.firstCollider_; slot >= 0; slot = entries_[size_t(slot)].nextOnObject)
+        queueSlot(uint32_t(slot));
+    for (const Transform* child : t.children_)
+        if (child->collidersBelow_) queueCollidersUnder(*child);
+}
+
 void Physics::refreshColliders(float dt) {
+    for (uint32_t slot : moved_) entries_[slot].moved = false;
+    moved_.clear();
     movers_.clear();
-    bool all = allDirty_;
+    for (Transform* t : changed_) {
+        t->queued_ = false;
+        queueCollidersUnder(*t);
+    }
+    changed_.clear();
+    const bool all = allDirty_;
     allDirty_ = false;
+    // Read in slot order, as a walk over every collider would. What this step queues (a collider
+    // not yet started, one that moved and must read as still next step) is for the next step.
+    queuedScratch_.swap(queued_);
+    if (all) {
+        queuedScratch_.resize(entries_.size());
+        for (uint32_t slot = 0; slot < entries_.size(); ++slot) queuedScratch_[slot] = slot;
+    } else {
+        std::sort(queuedScratch_.begin(), queuedScratch_.end());
+        queuedScratch_.erase(std::unique(queuedScratch_.begin(), queuedScratch_.end()), queuedScratch_.end());
+    }
+    for (uint32_t slot : queuedScratch_) entries_[slot].queued = false;
+    for (uint32_t slot : queuedScratch_) refreshSlot(slot, dt, all);
+    queuedScratch_.clear();
+    if (liveNodes_ > kNodesPerBucket * buckets_.size()) growGrid();
+}
+
+void Physics::growGrid() {
+    buckets_.assign(buckets_.size() * 4, -1);
+    nodes_.clear();
+    freeNode_ = -1;
+    liveNodes_ = 0;
     for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
         Entry& e = entries_[slot];
-        e.moved = false;
-        if (!e.collider) continue;
-        Collider& c = *e.collider;
-        if (goingAway(c.object())) {
-            removeSlot(slot);  // a destroyed object's contacts end now, without exits
-            continue;
-        }
-        if (!c.started()) continue;  // joins the world after its first-frame step
-        int layer = c.object().layer();
-        bool trigger = c.isTrigger;
-        const Transform& t = c.transform();
-        Vec3 dims = c.kind_ == Collider::Kind::Box ? static_cast<const BoxCollider&>(c).size
-                                                   : Vec3{static_cast<const SphereCollider&>(c).radius, 0, 0};
-        bool root = !t.parent();
-        const uint64_t stamp = t.chainStamp();
-        // Unchanged since its shape was last computed: nothing on its chain was set (most of the
-        // road's content under a still segment), or a root set to the values it already had.
-        if (e.poseKnown && !all && !e.retest && dims == e.dims && c.center == e.shapeCentre &&
-            layer == e.layer && trigger == e.trigger &&
-            (stamp == e.poseStamp ||
-             (root && e.rootPose && t.localPosition() == e.localPosition &&
-              t.localRotation() == e.localRotation && t.localScale() == e.localScale))) {
-            e.velocity = {};
-            continue;
-        }
-        e.poseKnown = false;
-        e.rootPose = false;
-        Shape s = shapeOf(c);
-        if (!finite(s.centre) || !finite(s.half) || !std::isfinite(s.radius) ||
-            !std::isfinite(s.rotation.x + s.rotation.y + s.rotation.z + s.rotation.w)) {
-            if (!e.badPoseLogged)
-                logError("Physics: collider on " + c.object().path() +
-                         " has a non-finite position, rotation or size; it takes no part in contacts");
-            e.badPoseLogged = true;
-            if (e.inWorld) {
-                gridRemove(slot);
-                e.inWorld = false;
-                e.moved = true;  // its pairs go
-            }
-            continue;
-        }
-        e.badPoseLogged = false;
-        e.poseKnown = true;
-        e.poseStamp = stamp;
-        e.dims = dims;
-        e.shapeCentre = c.center;
-        if (root) {
-            e.rootPose = true;
-            e.localPosition = t.localPosition();
-            e.localRotation = t.localRotation();
-            e.localScale = t.localScale();
-        }
-        e.velocity = e.inWorld ? (s.centre - e.lastCentre) / dt : Vec3{};
-        e.lastCentre = s.centre;
-        if (!all && !e.retest && e.inWorld && s == e.shape && layer == e.layer && trigger == e.trigger)
-            continue;
-        e.retest = false;
-        e.moved = true;
-        e.layer = layer;
-        e.trigger = trigger;
-        int ox0 = e.cx0, ox1 = e.cx1, oz0 = e.cz0, oz1 = e.cz1;
-        bool wasOversize = e.oversize;
-        placeShape(e, s);
-        bool sameCells = e.inWorld && !wasOversize && ox0 == cellIndex(e.box.min.x) &&
-                         ox1 == cellIndex(e.box.max.x) && oz0 == cellIndex(e.box.min.z) &&
-                         oz1 == cellIndex(e.box.max.z);
-        if (!sameCells) {
-            if (e.inWorld) gridRemove(slot);  // the cells it holds are still the old ones
-            gridInsert(slot);
-        }
-        e.inWorld = true;
-        movers_.push_back(slot);
+        if (!e.collider || !e.inWorld || e.oversize) continue;
+        e.cx1 = e.cx0 - 1;
+        gridInsert(slot);
     }
+}
+
+void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
+    Entry& e = entries_[slot];
+    if (!e.collider) return;
+    Collider& c = *e.collider;
+    if (goingAway(c.object())) {
+        removeSlot(slot);  // a destroyed object's contacts end now, without exits
+        return;
+    }
+    if (!c.started()) {  // joins the world after its first-frame step
+        queueSlot(slot);
+        return;
+    }
+    int layer = c.object().layer();
+    bool trigger = c.isTrigger;
+    const Transform& t = c.transform();
+    Vec3 dims = c.kind_ == Collider::Kind::Box ? static_cast<const BoxCollider&>(c).size
+                                               : Vec3{static_cast<const SphereCollider&>(c).radius, 0, 0};
+    bool root = !t.parent();
+    const uint64_t stamp = t.chainStamp();
+    // Unchanged since its shape was last computed: nothing on its chain was set (a sibling
+    // moved), or a root set to the values it already had.
+    if (e.poseKnown && !all && !e.retest && dims == e.dims && c.center == e.shapeCentre && layer == e.layer &&
+        trigger == e.trigger &&
+        (stamp == e.poseStamp || (root && e.rootPose && t.localPosition() == e.localPosition &&
+                                  t.localRotation() == e.localRotation && t.localScale() == e.localScale))) {
+        e.velocity = {};
+        return;
+    }
+    e.poseKnown = false;
+    e.rootPose = false;
+    Shape s = shapeOf(c);
+    if (!finite(s.centre) || !finite(s.half) || !std::isfinite(s.radius) ||
+        !std::isfinite(s.rotation.x + s.rotation.y + s.rotation.z + s.rotation.w)) {
+        if (!e.badPoseLogged)
+            logError("Physics: collider on " + c.object().path() +
+                     " has a non-finite position, rotation or size; it takes no part in contacts");
+        e.badPoseLogged = true;
+        if (e.inWorld) {
+            gridRemove(slot);
+            e.inWorld = false;
+            e.moved = true;  // its pairs go
+            moved_.push_back(slot);
+        }
+        return;
+    }
+    e.badPoseLogged = false;
+    e.poseKnown = true;
+    e.poseStamp = stamp;
+    e.dims = dims;
+    e.shapeCentre = c.center;
+    if (root) {
+        e.rootPose = true;
+        e.localPosition = t.localPosition();
+        e.localRotation = t.localRotation();
+        e.localScale = t.localScale();
+    }
+    e.velocity = e.inWorld ? (s.centre - e.lastCentre) / dt : Vec3{};
+    e.lastCentre = s.centre;
+    if (!(e.velocity == Vec3{})) queueSlot(slot);  // reads as still next step unless it moves again
+    if (!all && !e.retest && e.inWorld && s == e.shape && layer == e.layer && trigger == e.trigger) return;
+    e.retest = false;
+    e.moved = true;
+    moved_.push_back(slot);
+    e.layer = layer;
+    e.trigger = trigger;
+    int ox0 = e.cx0, ox1 = e.cx1, oz0 = e.cz0, oz1 = e.cz1;
+    bool wasOversize = e.oversize;
+    placeShape(e, s);
+    bool sameCells = e.inWorld && !wasOversize && ox0 == cellIndex(e.box.min.x) &&
+                     ox1 == cellIndex(e.box.max.x) && oz0 == cellIndex(e.box.min.z) &&
+                     oz1 == cellIndex(e.box.max.z);
+    if (!sameCells) {
+        if (e.inWorld) gridRemove(slot);  // the cells it holds are still the old ones
+        gridInsert(slot);
+    }
+    e.inWorld = true;
+    movers_.push_back(slot);
 }
 
 bool Physics::eligible(const Entry& a, const Entry& b) const {
@@ -598,7 +681,10 @@ void Physics::separateDynamicBodies() {
             // The shapes found this step are now where the body was before the push: a body that
             // moves back to exactly there next step must be tested again, not taken as unmoved.
             for (Entry& e : entries_)
-                if (e.collider && e.body && (e.body == ba || e.body == bb)) e.retest = true;
+                if (e.collider && e.body && (e.body == ba || e.body == bb)) {
+                    e.retest = true;
+                    queueSlot(uint32_t(&e - entries_.data()));
+                }
         }
         // Stop the velocity into the other side (no bounce).
         if (ba) {

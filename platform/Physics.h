@@ -35,8 +35,9 @@ private:
 ///
 /// Step (every 0.02 s of scaled time, after the onFixedUpdate pass; none at time scale 0):
 ///   1. dynamic bodies take their velocity and move;
-///   2. every collider's world pose is read; one that moved, turned, resized, changed layer or
-///      trigger flag, or was set somewhere directly (a teleport) is re-tested against the others;
+///   2. the colliders that may have changed (see Broadphase) are read again; one that moved,
+///      turned, resized, changed layer or trigger flag, or was set somewhere directly (a teleport)
+///      is re-tested against the others;
 ///   3. dynamic bodies touching solid colliders are pushed out;
 ///   4. callbacks: every trigger enter and collision enter, then every trigger stay, then every
 ///      trigger exit, each to the enabled, started components of both objects in turn.
@@ -60,9 +61,11 @@ private:
 /// step misses it.
 ///
 /// Broadphase: a hashed uniform grid on the ground plane (x, z). A collider that has not moved
-/// keeps its cells and its contacts from the last step, so a step costs one pose read per
-/// collider plus work in proportion to the colliders that moved and their neighbours. A steady
-/// step allocates nothing.
+/// keeps its cells and its contacts from the last step. A step reads again only the colliders
+/// that may have changed: those at or below a transform that was set, re-parented, destroyed or
+/// whose object changed layer since the last step, those that joined, and those that moved in
+/// the last step; so it costs work in proportion to the colliders that moved and their
+/// neighbours, whatever stands still. A steady step allocates nothing.
 class Physics : public EngineSystem {
 public:
     explicit Physics(Engine& engine);
@@ -91,6 +94,9 @@ public:
     /// One physics step. The engine calls it after each onFixedUpdate pass; a benchmark may call
     /// it directly between frames.
     void fixedStep(Engine& engine) override;
+
+    /// Drops a destroyed object's transform from the list of changed ones.
+    void objectDestroyed(Object& object) override;
 
     /// Used by Collider and Rigidbody in their onEnable / onDisable; calling them again is harmless.
     void addCollider(Collider& collider);
@@ -136,6 +142,8 @@ private:
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;  // grid cells held (empty when cx1 < cx0)
         bool oversize = false;                     // too many cells: kept in a plain list
         uint64_t queryStamp = 0;
+        bool queued = false;        // on this step's list of colliders to read again
+        int32_t nextOnObject = -1;  // the next slot on the same object (Transform::firstCollider_)
     };
     struct Pair {
         uint32_t a, b;  // entry slots
@@ -167,6 +175,12 @@ private:
         int32_t next;
     };
 
+    friend class Transform;
+    /// A transform with colliders at or below it was changed (Transform::queueForPhysics).
+    void transformChanged(Transform& t);
+    void queueSlot(uint32_t slot);
+    void queueCollidersUnder(const Transform& t);
+    void refreshSlot(uint32_t slot, float dt, bool all);
     void integrateBodies(float dt);
     void refreshColliders(float dt);
     void findPairs();
@@ -182,6 +196,7 @@ private:
     void removeSlot(uint32_t slot);
     void gridInsert(uint32_t slot);
     void gridRemove(uint32_t slot);
+    void growGrid();
     void query(uint32_t slot);
     uint32_t bucketOf(int cx, int cz) const;
     void refreshBodiesUnder(const Object& root);
@@ -202,6 +217,10 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<Rigidbody*> bodies_;
     std::vector<uint32_t> movers_;
+    std::vector<uint32_t> moved_;      // entries marked moved in the last step
+    std::vector<Transform*> changed_;  // transforms changed since the last step
+    std::vector<uint32_t> queued_;     // colliders to read again at the next step
+    std::vector<uint32_t> queuedScratch_;
     std::vector<Pair> pairs_;        // touching, reporting collider pairs
     std::vector<Contact> contacts_;  // after the last step, sorted
     std::vector<Contact> scratch_;   // this step's contacts while they are built
@@ -210,5 +229,6 @@ private:
     std::vector<int32_t> buckets_;  // head node per hashed cell, -1 when empty
     std::vector<CellNode> nodes_;
     int32_t freeNode_ = -1;
+    size_t liveNodes_ = 0;
     std::vector<uint32_t> oversize_;
 };

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Physics.h"
+
+void Transform::tellPhysics() { owner_.engine().physics().transformChanged(*this); }
 
 Transform& Transform::root() {
     Transform* t = this;
@@ -19,7 +23,9 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     Quat wr = rotation();
     Vec3 ws = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
+    for (Transform* p = parent_; p && collidersBelow_; p = p->parent_) p->collidersBelow_ -= collidersBelow_;
     parent_ = newParent;
+    for (Transform* p = parent_; p && collidersBelow_; p = p->parent_) p->collidersBelow_ += collidersBelow_;
     if (parent_) parent_->children_.push_back(this);
     touch();
     if (keepWorld) {

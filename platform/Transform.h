@@ -22,7 +22,8 @@ class Object;
 ///   (Math.h), which stops exactly on its target.
 /// Every change of a local value or of the parent takes a new change stamp from one
 /// process-wide counter (platform/ProcessWide.h), so a reader can tell cheaply that nothing up a
-/// chain has changed.
+/// chain has changed; a transform with colliders at or below it also tells its engine's physics,
+/// which re-reads only those colliders at its next step.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -105,8 +106,21 @@ public:
 
 private:
     friend class Engine;
-    void touch() { changed_ = ++processWide::transformChanges; }
+    friend class Object;
+    friend class Physics;
+    void touch() {
+        changed_ = ++processWide::transformChanges;
+        queueForPhysics();
+    }
+    /// The colliders at and below this transform are read again at the next physics step.
+    void queueForPhysics() {
+        if (collidersBelow_ && !queued_) tellPhysics();
+    }
+    void tellPhysics();
     uint64_t changed_ = ++processWide::transformChanges;
+    uint32_t collidersBelow_ = 0;  // colliders in the physics world at and below this transform
+    int32_t firstCollider_ = -1;   // physics slot of the first on its own object (a list through the slots)
+    bool queued_ = false;          // on the physics' list of changed transforms
     Object& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

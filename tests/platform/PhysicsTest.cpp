@@ -674,6 +674,21 @@ TEST(Physics, ChildCollidersFollowEveryChangeUpTheirChain) {
              p.top.transform().setPosition({0, 0, 0});
          },
          0},
+        {"the coin kept its place under a new parent, which then moved",
+         [](Chain& p) {
+             Object& holder = p.coin.engine().createObject("Holder");
+             p.coin.transform().setParent(&holder.transform(), true);
+             p.coin.engine().frame(1.0 / 30);
+             holder.transform().setPosition({0, 0, 50});
+         },
+         1},
+        {"the coin went to a layer switched off against the car",
+         [](Chain& p) {
+             p.coin.engine().physics().ignoreLayerCollision(5, 0);
+             p.coin.engine().frame(1.0 / 30);
+             p.coin.setLayer(5);
+         },
+         1},
     };
     for (const auto& c : cases) {
         World w;
