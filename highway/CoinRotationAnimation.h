@@ -10,14 +10,18 @@ public:
     float rotationSpeed = 100;
 
 protected:
-    /// Searches the active "CoinRow" and "AbilityPickup" objects anew each frame (one walk over
-    /// the objects for both tags), so rows that the lane content shows or hides are followed at
-    /// once. Every row is turned before any pickup. A row's direct children turn in place (hidden
-    /// ones too); the row itself does not turn. A pickup turns itself.
+    /// Turns the active "CoinRow" and "AbilityPickup" objects of this frame (read anew each frame,
+    /// so rows that the lane content shows or hides are followed at once; the objects with either
+    /// tag are looked for again only when objects come, go or change tag). Every row is turned
+    /// before any pickup. A row's direct children turn in place (hidden ones too); the row itself
+    /// does not turn. A pickup turns itself.
     void onUpdate() override;
 
 private:
-    // Scratch lists that keep their capacity: a frame of a run allocates nothing here.
+    // Lists that keep their capacity: a frame of a run allocates nothing here.
+    std::vector<Object*> tagged_;  // alive objects of either tag as of seenVersion_
+    uint64_t seenVersion_ = 0;
+    bool found_ = false;
     std::vector<Object*> rows_;
     std::vector<Object*> pickups_;
 };

@@ -354,6 +354,7 @@ void Engine::unloadScene() {
     // Inside a frame the queue waits for the next one: nothing may stay queued that is freed here.
     std::erase_if(destroyQueue_, [](const Object* o) { return !o->alive(); });
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
+    ++objectsVersion_;
 }
 
 void Engine::performLoad(int index) {
@@ -372,6 +373,7 @@ Object& Engine::createObject(std::string name, Object* parent) {
     Object& o = *owned;
     o.serial_ = nextSerial_++;
     objects_.push_back(std::move(owned));
+    ++objectsVersion_;
     if (parent) {
         o.scene_ = parent->scene_;
         o.transform_.setParent(&parent->transform_, false);
@@ -496,6 +498,7 @@ void Engine::destroy(Object& object) {
         destroyNow(object);
     }
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
+    ++objectsVersion_;
 }
 
 void Engine::destroy(Object& object, double seconds) {
@@ -572,6 +575,7 @@ void Engine::finishDestroys() {
         destroyScratch_.clear();
     }
     std::erase_if(objects_, [](auto& o) { return !o->alive(); });
+    ++objectsVersion_;
 }
 
 void Engine::dropComponentWork(Component& c) {

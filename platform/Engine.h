@@ -120,6 +120,9 @@ public:
     void keepAcrossLoads(Object& object);
     /// Every live object in creation order (kept objects included).
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    /// Changes whenever an object is created, freed or given a new tag, so that a component may
+    /// keep what it found in objects() until then (pointers stay valid while it is unchanged).
+    uint64_t objectsVersion() const { return objectsVersion_; }
 
     // --- finding (active objects only unless said) --------------------------------------
     Object* findWithTag(std::string_view tag) const;
@@ -269,6 +272,7 @@ private:
     uint64_t pendingAsyncFrame_ = 0;
 
     std::vector<std::unique_ptr<Object>> objects_;
+    uint64_t objectsVersion_ = 0;
     uint64_t nextSerial_ = 1;
     int buildDepth_ = 0;
     std::vector<Component*> pendingAwake_;

@@ -14,6 +14,11 @@ std::string Object::path() const {
     return p;
 }
 
+void Object::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    ++engine_.objectsVersion_;  // what was found by tag may have changed
+}
+
 void Object::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
