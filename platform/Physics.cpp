@@ -26,9 +26,13 @@ Vec3 maxVec(Vec3 a, Vec3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), st
 // Destroyed, or under a destroyed ancestor (the object's flag follows its ancestors).
 bool goingAway(const Object& o) { return o.destroyPending(); }
 
+// floor(v / kCellSize) clamped to +-1e9, without a call to floor (poses are finite here).
 int cellIndex(float v) {
-    float c = std::floor(v / kCellSize);
-    return int(std::clamp(c, -1.0e9f, 1.0e9f));
+    const float c = v / kCellSize;
+    if (!(c > -1.0e9f)) return -1000000000;
+    if (!(c < 1.0e9f)) return 1000000000;
+    const int i = int(c);  // towards zero
+    return float(i) > c ? i - 1 : i;
 }
 
 }  // namespace
@@ -517,6 +521,7 @@ void Physics::query(uint32_t m) {
         if (!other.collider || !other.inWorld) return;
         if (other.moved && o < m) return;  // of two moved colliders, the lower slot records the pair
         const Entry& self = entries_[m];
+        if (!self.body && !other.body) return;  // two static colliders never report (eligible)
         if (!self.box.intersects(other.box) || !eligible(self, other)) return;
         Pair p;
         if (testPair(m, o, p)) pairs_.push_back(p);
