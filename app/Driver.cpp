@@ -223,12 +223,13 @@ bool Driver::query(Commands::Op op, const std::vector<std::string>& args, std::v
 bool Driver::queryState(const std::vector<std::string>& args, std::vector<std::string>& lines,
                         std::string& error) {
     Engine& e = *engine_;
-    StateWriter w;
+    // `state FIELD` formats only that field (a script's `until state ...` polls every frame).
+    StateWriter w = args.empty() ? StateWriter() : StateWriter(args[0]);
     w.field("scene", e.scene().name());
     w.field("timescale", e.time().timeScale);
     w.field("frame", (long long)e.time().frameCount);
     // Rounded to the microsecond: a sum of frame times carries binary noise in its last digits.
-    w.field("time", Records::formatDouble(std::round(e.time().time * 1e6) / 1e6));
+    if (w.wants("time")) w.field("time", Records::formatDouble(std::round(e.time().time * 1e6) / 1e6));
     for (auto& src : stateSources) src(w);
     for (auto& o : e.objects()) {
         if (!o->alive()) continue;

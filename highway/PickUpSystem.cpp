@@ -280,7 +280,7 @@ void PickUpSystem::writeState(StateWriter& out) const {
     const bool prompted = controller && controller->breakButton &&
                           controller->breakButton->activeInHierarchy() && controller->BreakInstruction;
     out.field("prompt", prompted ? controller->BreakInstruction->text : std::string("none"));
-    out.field("light", lightAhead());
+    if (out.wants("light")) out.field("light", lightAhead());  // a search of the scene
 }
 
 // The light whose trigger the car is in, else the nearest one ahead: the one with the nearest

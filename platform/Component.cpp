@@ -61,5 +61,9 @@ void Component::stopRoutine(uint64_t id) {
 }
 void Component::stopAllRoutines() { engine().stopRoutine(*this, 0); }
 
-void StateWriter::field(std::string_view name, float value) { field(name, formatFloat(value)); }
-void StateWriter::field(std::string_view name, double value) { field(name, formatDouble(value)); }
+void StateWriter::field(std::string_view name, float value) {
+    if (wants(name)) field(name, formatFloat(value));
+}
+void StateWriter::field(std::string_view name, double value) {
+    if (wants(name)) field(name, formatDouble(value));
+}

@@ -137,20 +137,38 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };
 
-/// Collects `state` fields: name and value text.
+/// Collects `state` fields: name and value text. One made for a single field keeps only that
+/// one, and formats no other value.
 class StateWriter {
 public:
+    StateWriter() = default;
+    /// Keeps only the fields named `only` (the driver's `state FIELD`).
+    explicit StateWriter(std::string_view only) : only_(only), filtered_(true) {}
+    /// True when a field of this name is kept: a writeState whose value takes work to find (a
+    /// search of the scene) asks first.
+    bool wants(std::string_view name) const { return !filtered_ || name == only_; }
+
     void field(std::string_view name, std::string value) {
-        fields_.emplace_back(std::string(name), std::move(value));
+        if (wants(name)) fields_.emplace_back(std::string(name), std::move(value));
     }
-    void field(std::string_view name, bool value) { field(name, std::string(value ? "true" : "false")); }
-    void field(std::string_view name, int value) { field(name, std::to_string(value)); }
-    void field(std::string_view name, long long value) { field(name, std::to_string(value)); }
+    void field(std::string_view name, bool value) {
+        if (wants(name)) field(name, std::string(value ? "true" : "false"));
+    }
+    void field(std::string_view name, int value) {
+        if (wants(name)) field(name, std::to_string(value));
+    }
+    void field(std::string_view name, long long value) {
+        if (wants(name)) field(name, std::to_string(value));
+    }
     void field(std::string_view name, float value);
     void field(std::string_view name, double value);
-    void field(std::string_view name, const char* value) { field(name, std::string(value)); }
+    void field(std::string_view name, const char* value) {
+        if (wants(name)) field(name, std::string(value));
+    }
     const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
 
 private:
+    std::string only_;
+    bool filtered_ = false;
     std::vector<std::pair<std::string, std::string>> fields_;
 };

@@ -44,6 +44,6 @@ void SoundManager::ToggleEffects() {
 void SoundManager::writeState(StateWriter& out) const {
     if (!isLive()) return;
     out.field("volume", engine().audio().masterVolume());
-    out.field("music", MusicControlls::musicPlaying(engine()) ? "on" : "off");
+    if (out.wants("music")) out.field("music", MusicControlls::musicPlaying(engine()) ? "on" : "off");
     out.field("effects", _effectsSource && !_effectsSource->mute() ? "on" : "off");
 }

@@ -632,3 +632,26 @@ TEST_F(EngineFixture, AHiddenComponentStartsWhenShownInCreationOrder) {
     EXPECT_EQ(starts(), (std::vector<std::string>{"shower.start", "after.start", "fresh.start"}));
     EXPECT_EQ(starts(), (std::vector<std::string>{"before.start"}));
 }
+
+// `state FIELD` asks a writer made for one field: every kind of value of another name is
+// dropped unformatted, and the named one is kept each time it comes.
+TEST(StateWriterTest, AWriterForOneFieldKeepsOnlyThatOne) {
+    StateWriter one("speed");
+    one.field("scene", std::string("Game_Scene"));
+    one.field("home", true);
+    one.field("coins", 3);
+    one.field("frame", 7LL);
+    one.field("speed", 1.5f);
+    one.field("time", 0.25);
+    one.field("light", "red");
+    one.field("speed", 2.0f);
+    EXPECT_FALSE(one.wants("time"));
+    EXPECT_TRUE(one.wants("speed"));
+    EXPECT_EQ(one.fields(),
+              (std::vector<std::pair<std::string, std::string>>{{"speed", "1.5"}, {"speed", "2"}}));
+    StateWriter all;
+    all.field("home", true);
+    all.field("time", 0.25);
+    EXPECT_TRUE(all.wants("anything"));
+    EXPECT_EQ(all.fields().size(), 2u);
+}
