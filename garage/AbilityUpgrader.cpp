@@ -1,5 +1,6 @@
 #include "garage/AbilityUpgrader.h"
 
+#include <climits>
 #include <cmath>
 
 #include "garage/ShopUIManager.h"
@@ -99,8 +100,9 @@ void AbilityUpgrader::ChangeUIforCar(int carIndex) {
                       : kind_ == CarAbilityKind::SpeedBoost ? CurrentAbilityValSpeed
                                                             : CurrentAbilityValArmour;
             // A damaged store's negative or non-number duration would price a second below 0,
-            // which pays the player; it shows and sells as 0.
-            if (!(d > 0)) d = 0;
+            // which pays the player; it shows and sells as 0, as the highway runs it (an infinite
+            // one too).
+            if (!(d > 0) || !std::isfinite(d)) d = 0;
             icon = kind_ == CarAbilityKind::DoubleCoins ? 1 : kind_ == CarAbilityKind::SpeedBoost ? 2 : 3;
             setText(AbilityTitle, text(kind_ == CarAbilityKind::DoubleCoins  ? S_2xcoins
                                        : kind_ == CarAbilityKind::SpeedBoost ? S_SpeedBoost
@@ -128,7 +130,8 @@ void AbilityUpgrader::ChangeUIforCar(int carIndex) {
 
     // Single precision, as the price has always been worked out: 3 s cost 15000.
     float cost = TimeToUpgrade / MaxAbilityTime * kCoinsPerTenSeconds;
-    UpgradeCostInt = int(cost);
+    // A huge stored duration (maxed below, so never sold) must still give a price an int holds.
+    UpgradeCostInt = cost < 2147483648.0f ? int(cost) : INT_MAX;
     setText(UpgradeCostText, std::to_string(UpgradeCostInt));
     // At or past the maximum nothing more is sold; a stored duration above 10 would otherwise
     // sell seconds beyond the cap.

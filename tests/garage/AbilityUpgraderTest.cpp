@@ -160,14 +160,26 @@ TEST(AbilityPanel, AnUnownedCarsUpgradeServesEveryCarWithItsAbility) {
 }
 
 TEST(AbilityPanel, DamagedDurationsSellNothingBelowZero) {
-    for (float bad : {-5.0f, std::numeric_limits<float>::quiet_NaN(), 12.0f}) {
-        SCOPED_TRACE(bad);
+    // An infinite duration is no number either (the highway runs it as none); a huge one is maxed
+    // and its price still fits an int.
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float bad;
+        const char* seconds;  // shown before the upgrade
+    } cases[] = {{-5.0f, "0s"},  {std::numeric_limits<float>::quiet_NaN(), "0s"},
+                 {12.0f, "12s"}, {inf, "0s"},
+                 {-inf, "0s"},   {1e10f, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
         Panel p([&](Store& s) {
             s.setFloat("Ability_Speed", 3);
-            s.setFloat("Ability_Armour", bad);
+            s.setFloat("Ability_Armour", c.bad);
             s.setInt("Main Amount", 1000);
             s.setInt("ActiveCar", 3);
         });
+        if (c.seconds) {
+            EXPECT_EQ(p.text("SecondsValue"), c.seconds);
+        }
         p.panel->ButtonUpgradeAbility();
         EXPECT_LE(p.engine.store().getInt("Main Amount"), 1000) << "an upgrade never pays the player";
         EXPECT_GE(p.panel->UpgradeCostInt, 0);
