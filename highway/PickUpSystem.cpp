@@ -159,7 +159,9 @@ void PickUpSystem::enterLunchBox(Collider& other) {
 
 void PickUpSystem::onTriggerStay(Collider& other) {
     if (!controller) return;  // reported at the first frame
-    if (controller->isBraking && other.compareTag("PickUpPoint") && !used) {
+    // A car that crashed inside a point keeps its prompt until the end screen: braking on the
+    // wreck boards nobody, as nothing else is earned once the run is over.
+    if (controller->isBraking && other.compareTag("PickUpPoint") && !used && !runOver()) {
         AddPassenger();
         used = true;
         controller->BreakPadUp();

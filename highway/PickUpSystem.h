@@ -30,7 +30,7 @@ public:
     /// Police chases escaped in the current run.
     int copsEscaped = 0;
     /// Lifetime passenger count: "TotalPassengerCount" (int) read at the first frame, raised and
-    /// stored at once at each boarding.
+    /// stored at once at each boarding. A passenger boards only while the run is on (`endgame`).
     int TotalPassengerCount = 0;
     /// Shows TotalPassengerCount in decimal (scene; optional).
     Handle<Text> PassengerCountText;

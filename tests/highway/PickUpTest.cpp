@@ -270,6 +270,31 @@ TEST(PickUpPoint, BoardingWaitsForAPhysicsStep) {
     EXPECT_FALSE(f.driver->isBraking);
 }
 
+// A crash inside a point leaves its prompt up until the end screen a second later: braking on
+// the wreck then boards nobody and pays nothing, as nothing else is earned once the run is over.
+// A revive drives on in the same visit, whose passenger still boards.
+TEST(PickUpPoint, NobodyBoardsOnceTheRunIsOver) {
+    PickUpFixture f;
+    f.enter(*f.points[0]);
+    const int xp = f.xp();
+    f.runOver = true;
+    f.driver->BreakPadDown();
+    f.frames(3);
+    EXPECT_EQ(f.pickUps->passengerCount, 0);
+    EXPECT_EQ(f.pref("TotalPassengerCount"), 0);
+    EXPECT_EQ(f.coins->run_amount, 3);
+    EXPECT_EQ(f.pref("Main Amount"), 3);
+    EXPECT_EQ(f.xp(), xp);
+    EXPECT_TRUE(f.figures[0]->activeSelf());
+    EXPECT_EQ(f.logCount("Passenger Picked Up"), 0);
+
+    f.runOver = false;
+    f.frames(2);
+    EXPECT_EQ(f.pickUps->passengerCount, 1);
+    EXPECT_EQ(f.pref("TotalPassengerCount"), 1);
+    EXPECT_FALSE(f.figures[0]->activeSelf());
+}
+
 TEST(PickUpPoint, TheDelayedHideTakesThePointLeftNotTheOneEnteredSince) {
     PickUpFixture f;
     f.enter(*f.points[0]);
