@@ -10,6 +10,7 @@
 #include <bit>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -134,15 +136,74 @@ constexpr const char* createTable =
 
 }  // namespace
 
+// The log's length, in pages, at which a commit wakes the checkpoint thread (SQLite's own
+// automatic checkpoint point).
+constexpr int kCheckpointPages = 1000;
+
+// A thread with a connection of its own that folds the log into the file when woken: a
+// passive checkpoint, which copies what it can without waiting for or holding up the writer.
+class SqliteStore::Checkpoints {
+public:
+    explicit Checkpoints(sqlite3* connection) : connection_(connection), thread_([this] { run(); }) {}
+    ~Checkpoints() {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+        sqlite3_close_v2(connection_);
+    }
+    Checkpoints(const Checkpoints&) = delete;
+    Checkpoints& operator=(const Checkpoints&) = delete;
+
+    // The writer's log hook, after each commit: `pages` is the log's length now.
+    static int afterCommit(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kCheckpointPages) static_cast<Checkpoints*>(self)->request();
+        return SQLITE_OK;
+    }
+
+private:
+    void request() {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            wanted_ = true;
+        }
+        wake_.notify_one();
+    }
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return wanted_ || stopping_; });
+            if (stopping_) return;
+            wanted_ = false;
+            lock.unlock();
+            // A checkpoint that fails (a full disk) leaves the log as it is: every commit is
+            // still in it, and the next one tries again.
+            sqlite3_wal_checkpoint_v2(connection_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* connection_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool wanted_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once the rest is set
+};
+
 SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
     try {
         openAndCheck();
         load();
         prepareStatements();
+        startCheckpoints();
     } catch (...) {
         // A write-ahead log that SQLite made just for reading this file is empty: let it tidy
         // its own side files away. One that was already there holds someone else's data.
         if (!logWasThere && db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        stopCheckpoints();
         closeDatabase();
         // A store that could not be made leaves nothing behind (a full disk, a folder it may
         // create files in but not write them).
@@ -155,7 +216,34 @@ SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
 
 SqliteStore::~SqliteStore() { close(); }
 
+void SqliteStore::startCheckpoints() noexcept {
+    const char* file = sqlite3_db_filename(db, "main");
+    sqlite3* connection = nullptr;
+    if (!file || sqlite3_open_v2(file, &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr) !=
+                     SQLITE_OK) {
+        sqlite3_close_v2(connection);
+        return;
+    }
+    try {
+        checkpoints = std::make_unique<Checkpoints>(connection);
+    } catch (...) {  // no thread to be had
+        sqlite3_close_v2(connection);
+        return;
+    }
+    sqlite3_wal_autocheckpoint(db, 0);
+    sqlite3_wal_hook(db, &Checkpoints::afterCommit, checkpoints.get());
+}
+
+void SqliteStore::stopCheckpoints() noexcept {
+    if (!checkpoints) return;
+    sqlite3_wal_hook(db, nullptr, nullptr);
+    checkpoints.reset();
+}
+
 void SqliteStore::close() noexcept {
+    // The checkpoint connection goes first: the writer's close, then the last connection, folds
+    // the log into the file, and the lock's descriptor may only close after both.
+    stopCheckpoints();
     closeDatabase();
     // Only once SQLite is done with the file: another process may take the store from here.
     if (lockFd >= 0) ::close(lockFd);
@@ -239,6 +327,9 @@ void SqliteStore::openAndCheck() {
     checkIntegrity();
 
     exec("PRAGMA query_only = 0", "write to it");
+    // A new store's pages are 1 KiB: a set rewrites a page or two of the log, and the game's
+    // few hundred entries fit in a few pages anyway. (An existing store keeps its own size.)
+    if (isEmpty) exec("PRAGMA page_size = 1024", "set its page size");
     exec("PRAGMA journal_mode = WAL", "switch it to write-ahead logging");
     exec("PRAGMA synchronous = NORMAL", "set its sync mode");
     if (isEmpty) exec(createTable, "create its table");

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,10 @@ struct sqlite3_stmt;
 /// connection of this process) are not held up by it. Close such a connection of this process
 /// before the store: releasing the lock closes a descriptor of the file, which drops the
 /// process's fcntl locks on it.
+/// Commits never fold the log into the file themselves (that fsyncs a thousand pages inside one
+/// set): a thread of the store's own, on a second connection, folds it (a passive checkpoint,
+/// which never holds up a commit) whenever a commit leaves the log 1,000 pages long. A new
+/// store uses 1 KiB pages, so a set writes less.
 class SqliteStore : public MappedStore {
 public:
     /// Opens the store at `path`, or creates it if the file doesn't exist or is empty.
@@ -56,6 +61,9 @@ private:
     void load();
     void prepareStatements();
     void close() noexcept;
+    /// Starts the checkpoint thread; without its connection SQLite's own checkpoints stay on.
+    void startCheckpoints() noexcept;
+    void stopCheckpoints() noexcept;
     void closeDatabase() noexcept;
 
     void saveEntry(const Entry& entry) override;
@@ -75,6 +83,8 @@ private:
 
     std::string path;
     sqlite3* db = nullptr;
+    class Checkpoints;
+    std::unique_ptr<Checkpoints> checkpoints;  // the thread and its connection
     int lockFd = -1;
     std::optional<std::pair<dev_t, ino_t>> heldFile;  // in this process's list of held files
     bool createdFile = false;  // this store made the file: removed again if opening fails

@@ -391,9 +391,10 @@ TEST(SqliteStore, RefusesFilesThatAreNotStoresAndLeavesThemUntouched) {
              }
              const int page =
                  std::stoi(sql(p, "SELECT rootpage FROM sqlite_master WHERE name = 'prefs'").at(0));
+             const size_t pageSize = std::stoul(sql(p, "PRAGMA page_size").at(0));
              std::string bytes = readBytes(p);
-             const size_t at = bytes.find("HighScore", size_t(page - 1) * 4096);
-             ASSERT_LT(at, size_t(page) * 4096);
+             const size_t at = bytes.find("HighScore", size_t(page - 1) * pageSize);
+             ASSERT_LT(at, size_t(page) * pageSize);
              bytes[at + 8] = 'f';  // "HighScorf" in the table; the index still says "HighScore"
              writeBytes(p, bytes);
          }},
@@ -442,8 +443,9 @@ TEST(SqliteStore, RefusesFilesThatAreNotStoresAndLeavesThemUntouched) {
                                             "SELECT max(pageno) FROM dbstat WHERE name = "
                                             "'sqlite_autoindex_prefs_1' AND pagetype = 'leaf'")
                                             .at(0));
+             const size_t pageSize = std::stoul(sql(p, "PRAGMA page_size").at(0));
              std::string bytes = readBytes(p);
-             bytes.replace((page - 1) * 4096, 16, std::string(16, '\xee'));
+             bytes.replace(size_t(page - 1) * pageSize, 16, std::string(16, '\xee'));
              writeBytes(p, bytes);
          }},
     };
@@ -718,6 +720,25 @@ TEST(SqliteStore, AHeldStoreRefusesASecondOpenButNotOtherReaders) {
     store->setInt("coins", 66);                                         // the holder writes on after them
     store.reset();
     EXPECT_EQ(Store::open(file)->getInt("coins"), 66);
+}
+
+// A commit never folds the log into the file itself: the store's own thread does, on its own
+// connection, while the sets go on. A new store has 1 KiB pages; 3,000 commits make several logs'
+// worth of pages, and every value set is there for a reader meanwhile and after a reopen.
+TEST(SqliteStore, TheLogIsFoldedBesideTheSetsAndLosesNothing) {
+    TempDir dir;
+    const std::string file = dir.path("prefs.db");
+    auto store = Store::open(file);
+    EXPECT_EQ(sql(file, "PRAGMA page_size"), std::vector<std::string>{"1024"});
+    for (int i = 0; i < 3000; ++i) store->setInt("k" + std::to_string(i % 300), i);
+    // The last value of key j is 2700 + j.
+    EXPECT_EQ(sql(file, "SELECT count(*) FROM prefs"), std::vector<std::string>{"300"});
+    EXPECT_EQ(sql(file, "SELECT sum(ival) FROM prefs"), std::vector<std::string>{"854850"});
+    store->setInt("k0", -1);  // the holder writes on after the reader
+    store.reset();
+    auto again = Store::open(file);
+    EXPECT_EQ(again->getInt("k0"), -1);
+    EXPECT_EQ(again->getInt("k299"), 2999);
 }
 
 // A store that can't be made leaves no file behind.
