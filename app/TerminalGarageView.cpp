@@ -5,6 +5,7 @@
 
 #include "app/TerminalCanvas.h"
 #include "app/TerminalLabels.h"
+#include "app/TerminalView.h"
 #include "app/TerminalSceneKeys.h"
 #include "garage/ShopUIManager.h"
 #include "platform/Button.h"
@@ -88,7 +89,9 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
     const int right = w / 2;  // the entries' column
     const int leftWidth = right - 2;
 
-    cv.put(0, 0, "taxi  garage (" + engine.scene().name() + ")", 'W');
+    const std::string title = "taxi  garage (" + engine.scene().name() + ")";
+    cv.put(0, 0, title, 'W');
+    cv.put(0, int(title.size()) + 2, TerminalView::coverNote(engine), 'W');
     cv.put(0, w - 7, "Q quit", 'D');
 
     // --- the car and the wallets ---------------------------------------------------------------

@@ -25,6 +25,9 @@ bool runControl(const std::string& path) { return TerminalLabels::role(path) == 
 bool dialogControl(const std::string& path) {
     return TerminalLabels::role(path) == TerminalLabels::Role::Dialog;
 }
+bool choiceControl(const std::string& path) {
+    return TerminalLabels::role(path) == TerminalLabels::Role::Choice;
+}
 }  // namespace
 
 void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
@@ -34,14 +37,28 @@ void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
     // What the game opens by itself over a screen (the daily reward) leaves Play or Restart
     // highlighted; a panel the player opened from another control takes the highlight.
     // A dialog holds the game still until it is closed, so its close comes first of all.
+    // A panel of choices over everything (the languages) comes before even that. When the
+    // highlighted control goes (a panel closed), a choice or a dialog's close still showing takes
+    // the highlight back.
     const bool onGoesOn = TerminalLabels::goesOn(highlighted(buttons));
-    if (auto dialog = std::find_if(fresh.begin(), fresh.end(), dialogControl); dialog != fresh.end())
+    const bool lost =
+        !highlight_.empty() && std::find(buttons.begin(), buttons.end(), highlight_) == buttons.end();
+    // Else it goes back to where it was before the panel took it (the control that opened it).
+    const std::vector<std::string>& claim = lost ? buttons : fresh;
+    auto shows = [&](const std::string& b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
+    const std::string was = highlight_;
+    if (auto choice = std::find_if(claim.begin(), claim.end(), choiceControl); choice != claim.end())
+        highlight_ = *choice;
+    else if (auto dialog = std::find_if(claim.begin(), claim.end(), dialogControl); dialog != claim.end())
         highlight_ = *dialog;
     else if (auto go = std::find_if(fresh.begin(), fresh.end(), TerminalLabels::goesOn); go != fresh.end())
         highlight_ = *go;
     else if (auto first = std::find_if_not(fresh.begin(), fresh.end(), runControl);
              first != fresh.end() && !onGoesOn && !driving_)
         highlight_ = *first;
+    else if (lost && shows(before_) && std::find(panel_.begin(), panel_.end(), was) != panel_.end())
+        highlight_ = before_;
+    if (highlight_ != was && !lost && shows(was)) before_ = was, panel_ = fresh;
     lastButtons_ = buttons;
 }
 

@@ -73,7 +73,10 @@ public:
     /// there at the last call (a new screen, panel or dialog), the highlight moves to a dialog's
     /// close among them; else to the one that carries the game on (Play, Restart); else, unless
     /// it rests on such a control, to the first of them that is not a control of the run itself
-    /// (Horn, Pause); else it stays.
+    /// (Horn, Pause); else it stays. A choice of a panel over everything (the languages) comes
+    /// before a dialog's close. When the highlighted button goes, a choice or a dialog's close
+    /// still showing takes the highlight; else it goes back to where it was before the panel that
+    /// held it opened.
     void syncButtons(const std::vector<std::string>& buttons);
     /// While driving (the open world, the range) a new screen's menu controls don't take the
     /// highlight, so Enter never leaves the scene or swaps the controls by chance; a dialog's
@@ -94,6 +97,9 @@ public:
 
 private:
     std::string highlight_;
+    // The highlight before a new panel's buttons took it, to go back to when the panel closes.
+    std::string before_;
+    std::vector<std::string> panel_;
     std::vector<std::string> lastButtons_;
     bool driving_ = false;
     std::optional<int> dragStartColumn_;

@@ -33,6 +33,25 @@ constexpr TerminalLabels::Control kControls[] = {
     {"GrantDailyCoinsReward", "Claim daily coins", 'c', Role::Menu},
     {"ToggleBrakeAndWheel", "Swap brake and wheel", 'k', Role::Menu},
     {"CloseInterface", "Close dialog", 'x', Role::Dialog},
+    // The settings panel and the language panel over it. The letters have run out: the signs
+    // of the shifted digits choose a language, the others are the rest of the settings.
+    {"ChangeLocale_0", "English", '!', Role::Choice},
+    {"ChangeLocale_1", "Afrikaans", '@', Role::Choice},
+    {"ChangeLocale_2", "isiZulu", '#', Role::Choice},
+    {"Button_DisableObject_LanguageSelectPanel", "Close language list", ')', Role::Menu},
+    {"Button_EnableObject_LanguageSelectPanel", "Language", 'z', Role::Menu},
+    {"ToggleShadowsFunc", "Graphics: HD/SD", '-', Role::Menu},
+    {"LinkToIG", "Photo page", '[', Role::Menu},
+    {"LinkToTikTok", "Video page", ']', Role::Menu},
+    {"LinkToPlaystore", "Rate the game", ',', Role::Menu},
+    {"LinktoMerchStore", "Merch shop", '.', Role::Menu},
+    {"LinktoZibbetGame", "Zibbet game", '/', Role::Menu},
+    {"UsedZibbet", "Try Zibbet (once)", ';', Role::Menu},
+    {"Button_EnableObject_DeleteDataConfirm", "Delete saved data", '$', Role::Menu},
+    {"DeleteData", "Confirm delete", '%', Role::Menu},
+    // The way out of the wipe's confirmation is its default, so Enter twice never wipes.
+    {"Button_DisableObject_DeleteDataConfirm", "Keep saved data", '&', Role::GoesOn},
+    {"ButtonReloadScene", "Restart the game", '=', Role::Menu},
     // The garage: the tabs are switched by Tab, the dialogue answers y or n.
     {"ShopTab0", "Cars", 0, Role::Menu},
     {"ShopTab1", "Looks", 0, Role::Menu},
@@ -90,6 +109,10 @@ constexpr TextLabel kTexts[] = {
     {"Countdown_Text", "Time"},
     {"End_RecentScore", "Score"},
     {"End_HighScore", "Best"},
+    {"QualityText", "Graphics"},
+    {"HeadlineText", "News"},
+    {"LanguageName", ""},  // a language button's own name, which its label already says
+    {"DeleteDataQuestion", "Delete data"},
 };
 }  // namespace
 

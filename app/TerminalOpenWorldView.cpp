@@ -7,6 +7,7 @@
 
 #include "app/TerminalCanvas.h"
 #include "app/TerminalLabels.h"
+#include "app/TerminalView.h"
 #include "platform/Canvas.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -116,7 +117,9 @@ TerminalScreen TerminalOpenWorldView::draw(const Engine& engine, const TerminalV
     const Vec3 carPos = car ? car->transform().position() : Vec3{};
     Map map{cv, carPos.x, carPos.z, w, h, mapW};
 
-    cv.put(0, 0, "taxi  open world (" + engine.scene().name() + ")", 'W');
+    const std::string title = "taxi  open world (" + engine.scene().name() + ")";
+    cv.put(0, 0, title, 'W');
+    cv.put(0, int(title.size()) + 2, TerminalView::coverNote(engine), 'W');
     cv.put(0, w - 7, "Q quit", 'D');
     for (int r = mapTop(); r <= mapBottom(h); ++r) {
         cv.put(r, 0, std::string(size_t(mapW), '.'), 'D');

@@ -21,6 +21,7 @@
 #include "app/TerminalView.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Localization.h"
 #include "platform/Pointer.h"
 #include "platform/RenderState.h"
 
@@ -233,6 +234,13 @@ bool running(const Engine& engine) {
 // The game holds time still itself (a dialog, a game over): nothing for a pause to stop.
 bool gameHeld(const Engine& engine) { return engine.time().timeScale == 0; }
 
+// The visible buttons in the order Tab walks them: the highway's panel order, so the highlight
+// moves down the list the player reads; scene order in the other scenes' views.
+std::vector<std::string> tabOrder(TerminalSceneKind kind, const Engine& engine) {
+    std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
+    return kind == TerminalSceneKind::Highway ? TerminalView::panelOrder(std::move(buttons)) : buttons;
+}
+
 // The picture of the scene: its own view, the highway's for any other.
 TerminalScreen drawScene(TerminalSceneKind kind, const Engine& engine, const TerminalView::Frame& f) {
     switch (kind) {
@@ -328,7 +336,7 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
             pause.hold(engine);
 
         // Keys first: what they feed is seen from the frame that follows.
-        std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
+        std::vector<std::string> buttons = tabOrder(kind, engine);
         input.setDriving(kind == TerminalSceneKind::OpenWorld || kind == TerminalSceneKind::Range);
         input.syncButtons(buttons);
         TerminalSceneKeys::followHighlight(kind, buttons, TerminalGarageView::shownCarEntry(engine), input);
@@ -366,8 +374,8 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         getmaxyx(stdscr, f.height, f.width);
         f.paused = pause.paused(engine) && !runEnd.ended;
         if (runEnd.ended) f.runEnd = runEnd;
-        buttons = TerminalView::visibleButtons(engine);
         const TerminalSceneKind shownKind = terminalSceneKind(engine.scene().name());
+        buttons = tabOrder(shownKind, engine);
         input.setDriving(shownKind == TerminalSceneKind::OpenWorld || shownKind == TerminalSceneKind::Range);
         input.syncButtons(buttons);
         TerminalSceneKeys::followHighlight(shownKind, buttons, TerminalGarageView::shownCarEntry(engine),
@@ -376,6 +384,7 @@ int TerminalPlay::run(Engine& engine, std::ostream& err) {
         f.brakeHeld = brakeHeld(engine);
         f.notices.assign(notices_.begin(), notices_.end());
         if (Clock::now() < statusUntil) f.status = status;
+        f.locale = engine.localization().selectedLocale();
         show(drawScene(terminalSceneKind(engine.scene().name()), engine, f));
 
         // Real time: one frame per tick; a tick that ran late starts the count again rather

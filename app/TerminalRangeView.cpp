@@ -6,6 +6,7 @@
 
 #include "app/TerminalCanvas.h"
 #include "app/TerminalLabels.h"
+#include "app/TerminalView.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 
@@ -79,7 +80,9 @@ TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView:
             if (col + i >= 0 && col + i < mapW) cv.put(row, col + i, text.substr(size_t(i), 1), style);
     };
 
-    cv.put(0, 0, "taxi  shooting range (" + engine.scene().name() + ")", 'W');
+    const std::string title = "taxi  shooting range (" + engine.scene().name() + ")";
+    cv.put(0, 0, title, 'W');
+    cv.put(0, int(title.size()) + 2, TerminalView::coverNote(engine), 'W');
     cv.put(0, w - 7, "Q quit", 'D');
     for (int r = mapTop(); r <= tankRow(h) + 1; ++r) cv.put(r, mapW, "|", 'D');
 

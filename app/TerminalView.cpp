@@ -16,6 +16,8 @@
 #include "platform/Image.h"
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
+#include "scenes/SceneLocales.h"
+#include "shell/LoadingScreen.h"
 
 namespace {
 
@@ -360,6 +362,45 @@ void drawBanner(Canvas2D& cv, const std::vector<std::string>& lines) {
     cv.put(row + 1 + int(lines.size()), 1, "+" + std::string(size_t(inner), '-') + "+", 'W');
 }
 
+// A language's name as the player reads it (its button's label), by its locale code; "" for none.
+std::string languageName(const std::string& code) {
+    for (size_t i = 0; i < kSceneLocales.size(); ++i)
+        if (code == kSceneLocales[i]) return TerminalLabels::label("ChangeLocale_" + std::to_string(i));
+    return code;
+}
+
+std::vector<const Object*> childrenOf(const Object& o) {
+    std::vector<const Object*> out;
+    for (Transform* c : o.transform().children()) out.push_back(&c->object());
+    return out;
+}
+
+// The visible buttons right under `panel` as the box over the road lists them ("> ! English"),
+// padded to one width so that they line up.
+std::vector<std::string> panelLines(const Engine& engine, const Object& panel, const TerminalView::Frame& f) {
+    std::vector<std::string> lines;
+    size_t longest = 0;
+    for (const std::string& b : TerminalView::panelOrder(TerminalView::visibleButtons(engine))) {
+        const Object* o = engine.find(b);
+        if (!o || o->parent() != &panel) continue;
+        const char key = TerminalLabels::key(b);
+        lines.push_back(std::string(b == f.highlighted ? "> " : "  ") + (key ? key : ' ') + " " +
+                        TerminalLabels::label(b));
+        longest = std::max(longest, lines.back().size());
+    }
+    for (auto& l : lines) l.resize(longest, ' ');
+    return lines;
+}
+
+// The loading cover: the road blanked, and how much of its time is left (it waits while the
+// game holds time still, as under the first launch's dialog).
+void drawCover(Canvas2D& cv, const Engine& engine) {
+    const int roadW = roadWidth(cv.s.width);
+    for (int r = 1; r <= roadBottom(cv.s.height); ++r) cv.put(r, 0, std::string(size_t(roadW), ' '));
+    const std::string text = TerminalView::coverNote(engine);
+    cv.put(2, std::max(0, (roadW - int(text.size())) / 2), text, 'W');
+}
+
 // The texts of a dialog whose close control shows: what its panel (the control's parent) holds.
 std::vector<std::string> dialogTexts(const Object& close) {
     std::vector<std::string> texts;
@@ -463,16 +504,10 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     else if (pad && pad->activeInHierarchy())
         head.push_back({"BRAKE: Space  " + promptText, 'W'});
 
-    // Listed in the order of their keys (digits, then letters, then those without one), so a
-    // control keeps its place as well as its key when a panel opens; a dialog's close first.
-    std::vector<std::string> shown = TerminalView::visibleButtons(engine);
-    auto rank = [](const std::string& b) {
-        if (TerminalLabels::role(b) == TerminalLabels::Role::Dialog) return 0;  // what holds the game up
-        char k = TerminalLabels::key(b);
-        return k == 0 ? 300 : k == '0' ? 100 : k <= '9' ? int(k) : 200 + k;
-    };
-    std::stable_sort(shown.begin(), shown.end(),
-                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    // Listed in the order of their keys (digits, then letters, then signs, then those without
+    // one), so a control keeps its place as well as its key when a panel opens; a dialog's close
+    // and a panel's choices first. Tab follows the same order.
+    std::vector<std::string> shown = TerminalView::panelOrder(TerminalView::visibleButtons(engine));
     if (!shown.empty()) buttons.push_back({"Buttons (Tab, Enter or the key)", 'W'});
     for (const std::string& b : shown) {
         bool hl = b == f.highlighted;
@@ -489,7 +524,8 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
         if (!t || !t->enabled() || t->text.empty()) continue;
         std::string value = t->text;
         std::replace(value.begin(), value.end(), '\n', ' ');
-        texts.push_back({TerminalLabels::text(o.name()) + ": " + value});
+        if (std::string label = TerminalLabels::text(o.name()); !label.empty())
+            texts.push_back({label + ": " + value});
     }
     if (!texts.empty()) texts.insert(texts.begin(), {"Texts", 'W'});
 
@@ -502,6 +538,21 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     const int rows = bottom - top + 1 - (f.status.empty() ? 0 : 1);
     const bool twoColumns = width >= TerminalView::twoColumnPanel;
     const int columnWidth = twoColumns ? width / 2 - 1 : width;
+    // A crowded panel (the settings over the home screen) pairs the figures up, two to a row.
+    if (!twoColumns && int(head.size() + buttons.size()) + 1 > rows) {
+        std::vector<Line> paired;
+        for (const Line& l : head) {
+            Line* last = paired.empty() ? nullptr : &paired.back();
+            if (last && !last->text.ends_with("  ") && last->style == ' ' && l.style == ' ' &&
+                int(last->text.size() + 2 + l.text.size()) <= width)
+                last->text += "  " + l.text + "  ";
+            else
+                paired.push_back(l);
+        }
+        for (Line& l : paired)
+            while (l.text.ends_with(' ')) l.text.pop_back();
+        head = std::move(paired);
+    }
     int room = rows;
     auto fit = [&](std::vector<Line>& v, int most) {
         if (v.empty()) return;
@@ -509,6 +560,20 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
         room -= int(v.size()) + 1;
     };
     fit(head, room);
+    // Buttons that don't fit one column go in two, side by side, the highlighted one among them;
+    // the log keeps its latest line below them (what a link opened, say).
+    std::vector<Line> secondColumn;
+    const int logLine = notices.empty() ? 0 : 2;
+    if (const int perColumn = room - 1 - logLine; !twoColumns && int(buttons.size()) > room && perColumn > 0) {
+        if (logLine) notices = {{"Log: " + notices.back().text, 'D'}};
+        texts.clear();
+        std::vector<Line> all = std::move(buttons);
+        buttons.assign(all.begin(), all.begin() + perColumn + 1);
+        for (size_t i = size_t(perColumn) + 1; i < all.size() && int(secondColumn.size()) < perColumn; ++i)
+            secondColumn.push_back(all[i]);
+        auto hl = std::find_if(all.begin() + 1, all.end(), [](const Line& l) { return l.style == 'H'; });
+        if (hl != all.end() && hl - all.begin() > 2 * perColumn) secondColumn.back() = *hl;
+    }
     fit(buttons, room);
     if (twoColumns) room = rows;
     int logRows = std::min(int(notices.size()), std::max(0, twoColumns ? room / 2 : room / 3));
@@ -518,7 +583,20 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     int r = top, col = left;
     for (auto* section : {&head, &buttons, &texts, &notices}) {
         if (twoColumns && section == &texts) r = top, col = left + width / 2;
-        for (auto& l : *section) cv.put(r++, col, l.text, l.style, columnWidth);
+        // The second column of buttons starts two past the first's longest, when both fit.
+        const int from = r;
+        int split = width / 2;
+        if (section == &buttons && !secondColumn.empty()) {
+            size_t left = 0, right = 0;
+            for (size_t i = 1; i < buttons.size(); ++i) left = std::max(left, buttons[i].text.size());
+            for (auto& l : secondColumn) right = std::max(right, l.text.size());
+            if (int(left + 2 + right) <= width) split = int(left) + 2;
+        }
+        const int most = section == &buttons && !secondColumn.empty() ? split - 1 : columnWidth;
+        for (auto& l : *section) cv.put(r++, col, l.text, l.style, &l == &section->front() ? columnWidth : most);
+        if (section == &buttons)
+            for (size_t i = 0; i < secondColumn.size(); ++i)
+                cv.put(from + 1 + int(i), col + split, secondColumn[i].text, secondColumn[i].style, width - split);
         if (!section->empty()) ++r;
     }
     if (!f.status.empty()) cv.put(bottom, left, f.status, 'R', width);
@@ -552,6 +630,32 @@ std::vector<std::string> TerminalView::visibleButtons(const Engine& engine) {
         if (b && b->enabled() && b->interactable) out.push_back(o->path());
     }
     return out;
+}
+
+std::string TerminalView::coverNote(const Engine& engine) {
+    const Object* cover = engine.find("LoadingScreen");
+    if (!cover || !cover->activeInHierarchy()) return "";
+    const double left = std::max(0.0, LoadingScreen::CoverSeconds - engine.time().sceneTime);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, engine.time().timeScale == 0 ? "LOADING %.1f s (held)" : "LOADING %.1f s",
+                  left);
+    return buf;
+}
+
+std::vector<std::string> TerminalView::panelOrder(std::vector<std::string> buttons) {
+    auto rank = [](const std::string& b) {
+        const TerminalLabels::Role role = TerminalLabels::role(b);
+        if (role == TerminalLabels::Role::Choice || role == TerminalLabels::Role::Dialog) return 0;
+        const char k = TerminalLabels::key(b);
+        if (k == 0) return 400;
+        if (k == '0') return 10;
+        if (k >= '1' && k <= '9') return k - '0';
+        if (k >= 'a' && k <= 'z') return 20 + (k - 'a');
+        return 100 + int(static_cast<unsigned char>(k));
+    };
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    return buttons;
 }
 
 int TerminalView::carRow(int screenHeight) { return roadBottom(screenHeight) - 1; }
@@ -591,12 +695,28 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
     // the car's stop flag is what ends the run.
     TerminalRunSummary run = f.runEnd ? *f.runEnd : TerminalRunSummary::read(engine);
     const Object* dialog = nullptr;
-    for (const std::string& b : visibleButtons(engine))
-        if (TerminalLabels::role(b) == TerminalLabels::Role::Dialog) {
-            dialog = engine.find(b);
-            break;
-        }
-    if (dialog) {
+    const Object* choice = nullptr;
+    const Object* confirm = nullptr;
+    bool settings = false;
+    for (const std::string& b : visibleButtons(engine)) {
+        const TerminalLabels::Role role = TerminalLabels::role(b);
+        if (role == TerminalLabels::Role::Dialog && !dialog) dialog = engine.find(b);
+        if (role == TerminalLabels::Role::Choice && !choice) choice = engine.find(b);
+        if (TerminalLabels::lastName(b) == "DeleteData" && !confirm) confirm = engine.find(b);
+        if (TerminalLabels::lastName(b) == "CloseSettings") settings = true;
+    }
+    // The loading cover is black over everything but a dialog and the language panel.
+    const bool covered = !coverNote(engine).empty();
+    if (covered) drawCover(cv, engine);
+    // The language panel and a dialog may show together (the first launch): the one that has the
+    // highlight goes over the road, else the panel, which the dialog then follows.
+    if (choice && (!dialog || f.highlighted != dialog->path())) {
+        std::vector<std::string> lines{"Choose your language"};
+        if (std::string now = languageName(f.locale); !now.empty()) lines.push_back("(now " + now + ")");
+        for (auto& l : panelLines(engine, *choice->parent(), f)) lines.push_back(l);
+        lines.push_back(hint);
+        drawBanner(cv, lines);
+    } else if (dialog) {
         // A dialog holds the game still until it is closed: its words go over the road.
         const size_t inner = size_t(roadWidth(f.width) - 4);
         std::vector<std::string> lines;
@@ -609,8 +729,28 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
                             ? "Enter: " + close
                             : std::string(1, TerminalLabels::key(dialog->path())) + ": " + close);
         drawBanner(cv, lines);
+    } else if (confirm && confirm->parent()) {
+        // Wiping the saved data asks first; the way out has the highlight when it opens.
+        std::vector<std::string> lines;
+        for (const Object* o : childrenOf(*confirm->parent()))
+            if (const Text* t = o->getComponent<Text>(); t && t->enabled() && o->activeInHierarchy())
+                for (auto& l : wrapWords(t->text, size_t(roadWidth(f.width) - 4))) lines.push_back(l);
+        for (auto& l : panelLines(engine, *confirm->parent(), f)) lines.push_back(l);
+        lines.push_back(hint);
+        drawBanner(cv, lines);
     } else if (f.paused) {
         drawBanner(cv, {"PAUSED", "P or Esc resumes"});
+    } else if (covered) {
+        // The home screen and the end of a run are under the cover.
+    } else if (settings) {
+        std::vector<std::string> lines{"SETTINGS"};
+        if (std::string now = languageName(f.locale); !now.empty()) lines.push_back("Language " + now);
+        if (const Object* q = engine.find("QualityText"); q && q->activeInHierarchy())
+            if (const Text* t = q->getComponent<Text>(); t && !t->text.empty()) lines.push_back("Graphics " + t->text);
+        if (state.count("music") || state.count("effects"))
+            lines.push_back("Music " + field(state, "music") + "   Sounds " + field(state, "effects"));
+        lines.push_back(hint);
+        drawBanner(cv, lines);
     } else if (field(state, "home") == "true") {
         drawBanner(cv, {"TAXI", hint});
     } else if (run.ended) {

@@ -28,8 +28,10 @@ struct TerminalScreen {
 /// so that the road shows aheadUnits in front of the taxi. Below the road a one-line legend of
 /// its symbols, then the keys. Right: the run's figures, the brake prompt, the buttons by their
 /// player-facing labels with their keys (TerminalLabels), the interface texts and the game's
-/// recent log lines; a wide terminal puts the texts and the log in a second column. Boxes over
-/// the road for the home screen, the end of a run (its figures: TerminalRunSummary) and a pause.
+/// recent log lines; a wide terminal puts the texts and the log in a second column, a narrow one
+/// lists the buttons in two columns when one doesn't hold them. Boxes over the road for the home
+/// screen, the end of a run (its figures: TerminalRunSummary), a pause, a dialog and the language
+/// panel; the loading cover blanks the road and says how long it has left.
 /// What the scene holds is drawn by its tag, so new content shows without changes here.
 class TerminalView {
 public:
@@ -58,6 +60,8 @@ public:
         std::vector<std::string> notices;
         /// Why the player's last input was refused ("" when it wasn't).
         std::string status;
+        /// The selected language's code ("en"; Localization, engine-wide), "" when not known.
+        std::string locale;
     };
 
     /// Draws the engine's current scene into a screen of frame.width x frame.height. A screen
@@ -68,6 +72,16 @@ public:
     /// Paths of the buttons a player can press now (active, enabled, interactable), in scene
     /// order: the buttons the panel lists.
     static std::vector<std::string> visibleButtons(const Engine& engine);
+
+    /// The buttons in the order the panel lists them, which Tab follows on the highway: a
+    /// panel's choices and a dialog's close first, then by key (digits, letters, signs), those
+    /// without a key last; scene order among equals.
+    static std::vector<std::string> panelOrder(std::vector<std::string> buttons);
+
+    /// "LOADING 1.4 s" while the scene's loading cover shows (with " (held)" while the game holds
+    /// time still, which the cover waits out), else "". The other scenes' views put it in their
+    /// title row.
+    static std::string coverNote(const Engine& engine);
 
     /// The `state` fields of every live component of the scene (the first writer of a field
     /// wins), as the driver's `state` command reads them.
