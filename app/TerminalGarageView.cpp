@@ -5,8 +5,8 @@
 
 #include "app/TerminalCanvas.h"
 #include "app/TerminalLabels.h"
-#include "app/TerminalView.h"
 #include "app/TerminalSceneKeys.h"
+#include "app/TerminalView.h"
 #include "garage/ShopUIManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"

@@ -45,7 +45,9 @@ void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
         !highlight_.empty() && std::find(buttons.begin(), buttons.end(), highlight_) == buttons.end();
     // Else it goes back to where it was before the panel took it (the control that opened it).
     const std::vector<std::string>& claim = lost ? buttons : fresh;
-    auto shows = [&](const std::string& b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
+    auto shows = [&](const std::string& b) {
+        return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
+    };
     const std::string was = highlight_;
     if (auto choice = std::find_if(claim.begin(), claim.end(), choiceControl); choice != claim.end())
         highlight_ = *choice;

@@ -123,6 +123,8 @@ std::string TerminalLabels::text(const std::string& path) {
     return name;
 }
 
+std::span<const TerminalLabels::Control> TerminalLabels::controls() { return kControls; }
+
 std::string TerminalLabels::lastName(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 /// What the terminal calls the game's controls and labels: one table from a button's object name
@@ -28,6 +29,8 @@ public:
         Role role;
     };
 
+    /// Every row of the table, in its order (for checks that keys stay apart).
+    static std::span<const Control> controls();
     /// The row for a button by its object path (its last name is looked up); nullptr when the
     /// table has none.
     static const Control* find(const std::string& path);

@@ -564,7 +564,8 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     // the log keeps its latest line below them (what a link opened, say).
     std::vector<Line> secondColumn;
     const int logLine = notices.empty() ? 0 : 2;
-    if (const int perColumn = room - 1 - logLine; !twoColumns && int(buttons.size()) > room && perColumn > 0) {
+    if (const int perColumn = room - 1 - logLine;
+        !twoColumns && int(buttons.size()) > room && perColumn > 0) {
         if (logLine) notices = {{"Log: " + notices.back().text, 'D'}};
         texts.clear();
         std::vector<Line> all = std::move(buttons);
@@ -593,10 +594,12 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
             if (int(left + 2 + right) <= width) split = int(left) + 2;
         }
         const int most = section == &buttons && !secondColumn.empty() ? split - 1 : columnWidth;
-        for (auto& l : *section) cv.put(r++, col, l.text, l.style, &l == &section->front() ? columnWidth : most);
+        for (auto& l : *section)
+            cv.put(r++, col, l.text, l.style, &l == &section->front() ? columnWidth : most);
         if (section == &buttons)
             for (size_t i = 0; i < secondColumn.size(); ++i)
-                cv.put(from + 1 + int(i), col + split, secondColumn[i].text, secondColumn[i].style, width - split);
+                cv.put(from + 1 + int(i), col + split, secondColumn[i].text, secondColumn[i].style,
+                       width - split);
         if (!section->empty()) ++r;
     }
     if (!f.status.empty()) cv.put(bottom, left, f.status, 'R', width);
@@ -746,7 +749,8 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
         std::vector<std::string> lines{"SETTINGS"};
         if (std::string now = languageName(f.locale); !now.empty()) lines.push_back("Language " + now);
         if (const Object* q = engine.find("QualityText"); q && q->activeInHierarchy())
-            if (const Text* t = q->getComponent<Text>(); t && !t->text.empty()) lines.push_back("Graphics " + t->text);
+            if (const Text* t = q->getComponent<Text>(); t && !t->text.empty())
+                lines.push_back("Graphics " + t->text);
         if (state.count("music") || state.count("effects"))
             lines.push_back("Music " + field(state, "music") + "   Sounds " + field(state, "effects"));
         lines.push_back(hint);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/TerminalInput.h"
+#include "app/TerminalLabels.h"
 #include "app/TerminalPause.h"
+#include "app/TerminalView.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -21,7 +23,21 @@ TerminalAction swipeOf(int dir) { return {A::Swipe, Key::Left, dir, ""}; }
 TerminalAction pressOf(std::string t) { return {A::Press, Key::Left, 0, std::move(t)}; }
 TerminalAction only(A kind) { return {kind, Key::Left, 0, ""}; }
 
+// The settings panel as the scene lists its own buttons, and the language panel over it.
+const std::vector<std::string> kSettings{"Canvas/Settings/CloseSettings", "Canvas/Settings/ToggleShadowsFunc",
+                                         "Canvas/Settings/Button_EnableObject_DeleteDataConfirm",
+                                         "Canvas/Settings/Button_EnableObject_LanguageSelectPanel"};
+const std::vector<std::string> kLanguages{
+    "Canvas/LanguageSelectPanel/ChangeLocale_0", "Canvas/LanguageSelectPanel/ChangeLocale_1",
+    "Canvas/LanguageSelectPanel/ChangeLocale_2",
+    "Canvas/LanguageSelectPanel/Button_DisableObject_LanguageSelectPanel"};
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 TEST(TerminalInput, EachKeyMapsToItsAction) {
+    TerminalInput::Context settings{joined(kSettings, kLanguages), false};
     TerminalInput::Context none{{}, false};
     TerminalInput::Context held{{}, true};
     TerminalInput::Context run{{"Canvas/AdditionalAbilities/AdditinalAbility_Horn"}, false, true, false};
@@ -60,6 +76,11 @@ TEST(TerminalInput, EachKeyMapsToItsAction) {
          TerminalEvent::character('c'),
          {{"Rewards/GrantDailyCoinsReward_3"}, false},
          {pressOf("Rewards/GrantDailyCoinsReward_3")}},
+        {"! chooses English", TerminalEvent::character('!'), settings, {pressOf(kLanguages[0])}},
+        {"# chooses isiZulu", TerminalEvent::character('#'), settings, {pressOf(kLanguages[2])}},
+        {"- switches the graphics", TerminalEvent::character('-'), settings, {pressOf(kSettings[1])}},
+        {"$ asks to delete the saved data", TerminalEvent::character('$'), settings, {pressOf(kSettings[2])}},
+        {"% is not pressed while its confirmation is closed", TerminalEvent::character('%'), settings, {}},
         {"a key whose control isn't shown does nothing", TerminalEvent::character('5'), end, {}},
         {"enter without buttons does nothing", TerminalEvent::key(K::Enter), none, {}},
         {"an unused letter does nothing", TerminalEvent::character('x'), none, {}},
@@ -119,6 +140,92 @@ TEST(TerminalInput, EachScreenHighlightsWhatCarriesTheGameOn) {
     std::vector<std::string> end{kHome[0], "End/revived", "End/restart_button", "End/OpenWorld_button"};
     input.syncButtons(end);
     EXPECT_EQ(input.highlighted(end), "End/restart_button");
+}
+
+TEST(TerminalInput, TheLanguagePanelComesFirstAndClosingAPanelGivesTheHighlightBack) {
+    // The first launch: the home screen, the daily reward, the welcome and the language panel at
+    // once. The language comes first, then the welcome, then Play.
+    std::vector<std::string> home = kHome;
+    home.push_back("Canvas/DailyRewardPanel/GrantDailyCoinsReward_0");
+    const std::string welcome = "Canvas/NarritiveInterface/CloseInterface";
+    std::vector<std::string> launch = joined(joined(home, {welcome}), kLanguages);
+    TerminalInput input;
+    input.syncButtons(launch);
+    EXPECT_EQ(input.highlighted(launch), kLanguages[0]);
+    std::vector<std::string> afterLanguage = joined(home, {welcome});
+    input.syncButtons(afterLanguage);
+    EXPECT_EQ(input.highlighted(afterLanguage), welcome) << "the panel closed: the welcome is next";
+    input.syncButtons(home);
+    EXPECT_EQ(input.highlighted(home), "Canvas/HomeScreen/play_button");
+
+    // The settings: z opens the language list over them, and closing it goes back to z.
+    std::vector<std::string> settings = joined(home, kSettings);
+    input.syncButtons(settings);
+    TerminalInput::Context ctx{settings, false};
+    EXPECT_EQ(input.map(TerminalEvent::character('z'), ctx),
+              std::vector<TerminalAction>{pressOf(kSettings[3])});
+    std::vector<std::string> languages = joined(settings, kLanguages);
+    input.syncButtons(languages);
+    EXPECT_EQ(input.highlighted(languages), kLanguages[0]);
+    TerminalInput::Context open{languages, false};
+    EXPECT_EQ(input.map(TerminalEvent::character(')'), open),
+              std::vector<TerminalAction>{pressOf(kLanguages[3])});
+    input.syncButtons(settings);
+    EXPECT_EQ(input.highlighted(settings), kSettings[3]);
+
+    // The wipe's confirmation opens on its way out, so Enter twice never wipes.
+    std::vector<std::string> confirm = joined(settings, {"Canvas/Settings/DeleteDataConfirm/DeleteData",
+                                                         "Canvas/Settings/DeleteDataConfirm/"
+                                                         "Button_DisableObject_DeleteDataConfirm"});
+    input.syncButtons(confirm);
+    EXPECT_EQ(input.highlighted(confirm), confirm.back());
+}
+
+TEST(TerminalLabels, TheSettingsControlsHaveKeysOfTheirOwn) {
+    const char* settings[] = {"ChangeLocale_0",
+                              "ChangeLocale_1",
+                              "ChangeLocale_2",
+                              "Button_DisableObject_LanguageSelectPanel",
+                              "Button_EnableObject_LanguageSelectPanel",
+                              "ToggleShadowsFunc",
+                              "LinkToIG",
+                              "LinkToTikTok",
+                              "LinkToPlaystore",
+                              "LinktoMerchStore",
+                              "LinktoZibbetGame",
+                              "UsedZibbet",
+                              "Button_EnableObject_DeleteDataConfirm",
+                              "DeleteData",
+                              "Button_DisableObject_DeleteDataConfirm",
+                              "ButtonReloadScene"};
+    for (const char* name : settings) {
+        const TerminalLabels::Control* c = TerminalLabels::find(std::string("Canvas/Settings/") + name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_NE(c->key, 0) << name;
+        EXPECT_NE(std::string(c->label), name) << "a player's word, not the object's name";
+        int sharing = 0;
+        for (const TerminalLabels::Control& other : TerminalLabels::controls())
+            sharing += other.key == c->key;
+        EXPECT_EQ(sharing, 1) << name << " shares its key " << c->key;
+    }
+    // No row takes a key the terminal gives to something else (p is the pause control's own).
+    for (const TerminalLabels::Control& c : TerminalLabels::controls())
+        for (char taken : {'a', 'd', 'q', 'w', 's', ' ', 'A', 'D', 'Q'}) EXPECT_NE(c.key, taken) << c.name;
+    EXPECT_EQ(TerminalLabels::label("Canvas/LanguageSelectPanel/ChangeLocale_1"), "Afrikaans");
+    EXPECT_EQ(TerminalLabels::text("Canvas/Settings/QualityText"), "Graphics");
+    EXPECT_EQ(TerminalLabels::text("Canvas/LanguageSelectPanel/ChangeLocale_1/LanguageName"), "")
+        << "the language's name is its button's label already";
+}
+
+TEST(TerminalView, PanelOrderIsTheOrderOfTheKeys) {
+    // Choices and a dialog's close first, then digits (0 after 9), letters, signs, no key last.
+    std::vector<std::string> scene{"X/unknown_button", "S/ToggleShadowsFunc", "S/CloseSettings",
+                                   "S/ToggleMusic",    "L/ChangeLocale_1",    "H/settings_button",
+                                   "H/play_button",    "N/CloseInterface",    "S/LinkToIG"};
+    std::vector<std::string> expected{"L/ChangeLocale_1",    "N/CloseInterface", "H/play_button",
+                                      "H/settings_button",   "S/CloseSettings",  "S/ToggleMusic",
+                                      "S/ToggleShadowsFunc", "S/LinkToIG",       "X/unknown_button"};
+    EXPECT_EQ(TerminalView::panelOrder(scene), expected);
 }
 
 TEST(TerminalInput, TabMovesTheHighlightAndEnterPressesIt) {

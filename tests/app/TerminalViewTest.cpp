@@ -338,6 +338,118 @@ TEST(TerminalView, ADialogShowsItsWordsOverTheRoad) {
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "TAXI "));
 }
 
+// The first launch as the highway scene builds it: the home screen under the loading cover, the
+// welcome dialog and the language panel over it, time held still by the dialog.
+struct LaunchFixture : ViewFixture {
+    Object& canvas;
+    Object& cover;
+    Object& dialog;
+    Object& languages;
+    LaunchFixture()
+        : canvas(engine.createObject("Canvas")),
+          cover(engine.createObject("LoadingScreen", &canvas)),
+          dialog(engine.createObject("NarritiveInterface", &canvas)),
+          languages(engine.createObject("LanguageSelectPanel", &canvas)) {
+        engine.createObject("GameEnd").addComponent<RunFlags>().home = true;
+        canvas.addComponent<Canvas>();
+        engine.createObject("play_button", &canvas).addComponent<Button>();
+        engine.createObject("DialougeText", &dialog).addComponent<Text>().text = "Welcome to the rank!";
+        engine.createObject("CloseInterface", &dialog).addComponent<Button>();
+        for (int i = 0; i < 3; ++i) {
+            Object& choice = engine.createObject("ChangeLocale_" + std::to_string(i), &languages);
+            choice.addComponent<Button>();
+            engine.createObject("LanguageName", &choice).addComponent<Text>().text =
+                "name " + std::to_string(i);
+        }
+        engine.createObject("Button_DisableObject_LanguageSelectPanel", &languages).addComponent<Button>();
+        engine.setTimeScale(0);
+    }
+};
+
+TEST(TerminalView, TheFirstLaunchShowsTheLanguagesThenTheWelcomeOverTheCover) {
+    LaunchFixture f;
+    TerminalView::Frame frame;
+    frame.highlighted = "Canvas/LanguageSelectPanel/ChangeLocale_0";
+    frame.locale = "af";
+    TerminalScreen s = f.draw(frame);
+    // The cover blanks the road (no lane marks or edges) and waits while time is held.
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "LOADING 2.0 s (held)"));
+    EXPECT_EQ(s.lines[kCarRow].substr(0, 31), std::string(31, ' '));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "TAXI ")) << "the home screen is under the cover";
+    for (const char* line : {"Choose your language", "(now Afrikaans)", "> ! English  ", "  @ Afrikaans",
+                             "  # isiZulu", "  ) Close language list", "Enter: English"})
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, line)) << line;
+    for (auto& l : s.lines)
+        EXPECT_EQ(l.substr(0, 31).find("Welcome"), std::string::npos) << "under the panel: " << l;
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "name 1")) << "a language button's caption is its label";
+
+    // With the highlight on the dialog's close, or the panel closed, the welcome shows.
+    frame.highlighted = "Canvas/NarritiveInterface/CloseInterface";
+    s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Welcome to the rank!"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "Choose your language"));
+    f.languages.setActive(false);
+    frame.highlighted = "";
+    s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Welcome to the rank!"));
+
+    // The dialog closed and time running: the cover counts down, then the road and home show.
+    f.dialog.setActive(false);
+    f.engine.setTimeScale(1);
+    for (int i = 0; i < 3; ++i) f.engine.frame(0.2);
+    s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "LOADING 1.4 s"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "(held)"));
+    f.cover.setActive(false);
+    s = f.draw(frame);
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "LOADING"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "TAXI "));
+    EXPECT_EQ(s.lines[kCarRow][0], '|');
+}
+
+TEST(TerminalView, TheSettingsAndTheWipesConfirmationGoOverTheRoad) {
+    ViewFixture f;
+    f.engine.createObject("GameEnd").addComponent<RunFlags>().home = true;
+    Object& canvas = f.engine.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    for (const char* home : {"play_button", "play_OpenWorld", "shop_button", "settings_button", "rank_button",
+                             "ConnectToGameServices", "SelectOpenWorld", "SelectInfiniteHighway"})
+        f.engine.createObject(home, &canvas).addComponent<Button>();
+    Object& settings = f.engine.createObject("Settings", &canvas);
+    for (const char* control : {"CloseSettings", "ToggleMusic", "ToggleEffects", "ToggleBrakeAndWheel",
+                                "Button_EnableObject_LanguageSelectPanel", "ToggleShadowsFunc", "LinkToIG",
+                                "LinkToTikTok", "LinkToPlaystore", "LinktoMerchStore", "LinktoZibbetGame",
+                                "UsedZibbet", "Button_EnableObject_DeleteDataConfirm", "ButtonReloadScene"})
+        f.engine.createObject(control, &settings).addComponent<Button>();
+    f.engine.createObject("QualityText", &settings).addComponent<Text>().text = "SD";
+    TerminalView::Frame frame;
+    frame.locale = "zu";
+    frame.highlighted = "Canvas/Settings/ButtonReloadScene";
+    frame.notices = {"open https://store.example/apps/taxirank"};
+    TerminalScreen s = f.draw(frame);
+    for (const char* line : {"SETTINGS", "Language isiZulu", "Graphics SD", "Enter: Restart the game"})
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, line)) << line;
+    // At 80x24 the 22 controls go in two columns, every one with its key and the highlight shown,
+    // and the latest log line (what a link opened) stays below them.
+    for (const char* line : {"  0 Close settings", "  z Language", "  - Graphics: HD/SD", "  [ Photo page",
+                             "  ] Video page", "  , Rate the game", "  . Merch shop", "  / Zibbet game",
+                             "  ; Try Zibbet (once)", "  $ Delete saved data", "> = Restart the game",
+                             "  k Swap brake and wheel", "Log: open https://store.example/apps/taxirank"})
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, line)) << line;
+
+    Object& confirm = f.engine.createObject("DeleteDataConfirm", &settings);
+    f.engine.createObject("DeleteDataQuestion", &confirm).addComponent<Text>().text =
+        "Delete all progress and settings?";
+    f.engine.createObject("DeleteData", &confirm).addComponent<Button>();
+    f.engine.createObject("Button_DisableObject_DeleteDataConfirm", &confirm).addComponent<Button>();
+    frame.highlighted = "Canvas/Settings/DeleteDataConfirm/Button_DisableObject_DeleteDataConfirm";
+    s = f.draw(frame);
+    for (const char* line :
+         {"Delete all progress and", "  % Confirm delete ", "> & Keep saved data", "Enter: Keep saved data"})
+        EXPECT_TRUE(ViewFixture::anyLineHas(s, line)) << line;
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "SETTINGS")) << "the question goes over the settings";
+}
+
 TEST(TerminalView, TheRoadShowsEnoughAheadAndItsLegend) {
     // 1.5 s ahead at 40 units a second, at every height, with the taxi one row above the road's
     // last row.
