@@ -13,8 +13,8 @@ struct OpenWorldSceneDialogs {
     Object* panel = nullptr;                // "NarritiveInterface"
 };
 
-/// The open world's first-time dialogs: "OpenWorldTutorial" with its sentences in English and
-/// Afrikaans (the order of the localization system's locales), the hidden panel
+/// The open world's first-time dialogs: "OpenWorldTutorial" with its sentences in English,
+/// Afrikaans and isiZulu (the order of the localization system's locales), the hidden panel
 /// "NarritiveInterface" under the "MainCNV" canvas with "DialougeText", "PromptImage" (sprites
 /// "C_TaxiBoss", "C_Police") and the close button "CloseInterface". Every pick-up's
 /// OWEnterPassengerEvent opens the first pick-up dialog, every drop-off's OWEnterDropOffEvent the

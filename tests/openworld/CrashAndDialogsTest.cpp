@@ -193,6 +193,7 @@ TEST(OpenWorldTutorial, SentencesComeInTheLanguageOfTheFirstFrame) {
         const char* welcome;
     } cases[] = {{0, "Welcome to the city!"},
                  {1, "Welkom in die stad!"},
+                 {2, "Siyakwamukela edolobheni!"},
                  {7, "Welcome to the city!"},
                  {-1, "Welcome to the city!"}};
     for (auto c : cases) {
