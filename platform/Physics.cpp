@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -217,12 +218,38 @@ Rigidbody* Physics::bodyOf(const Collider& c) const {
 
 // --- shapes ----------------------------------------------------------------------------------
 
-Physics::Shape Physics::shapeOf(const Collider& c) {
+Physics::Shape Physics::shapeOf(const Collider& c) { return shapeOf(c, nullptr, 0); }
+
+Physics::Shape Physics::shapeOf(const Collider& c, Entry* cache, uint64_t parentStamp) {
     const Transform& t = c.transform();
-    Vec3 ls = t.lossyScale();
+    Vec3 ls;
     Shape s;
-    s.centre = t.transformPoint(c.center);
-    s.rotation = t.rotation();
+    if (const Transform* parent = t.parent_; parent && cache) {
+        // The parent's world rotation and scale, and where its chain takes the collider's point,
+        // are kept while nothing on the parent's chain changes: each is what Transform's
+        // rotation, lossyScale and transformPoint work out, in the same order, so the same bits.
+        if (!cache->parentKnown || cache->parent != parent || cache->parentStamp != parentStamp) {
+            cache->parentKnown = true;
+            cache->parent = parent;
+            cache->parentStamp = parentStamp;
+            cache->parentRotation = parent->rotation();
+            cache->parentScale = parent->lossyScale();
+            cache->pointKnown = false;
+        }
+        ls = scale(cache->parentScale, t.localScale_);
+        s.rotation = cache->parentRotation * t.localRotation_;
+        const Vec3 local = t.localRotation_ * scale(c.center, t.localScale_) + t.localPosition_;
+        if (!cache->pointKnown || std::memcmp(&local, &cache->localPoint, sizeof(Vec3)) != 0) {
+            cache->pointKnown = true;
+            cache->localPoint = local;
+            cache->worldPoint = parent->transformPoint(local);
+        }
+        s.centre = cache->worldPoint;
+    } else {
+        ls = t.lossyScale();
+        s.centre = t.transformPoint(c.center);
+        s.rotation = t.rotation();
+    }
     if (c.kind_ == Collider::Kind::Box) {
         s.half = absVec(scale(static_cast<const BoxCollider&>(c).size, ls)) * 0.5f;
     } else {
@@ -427,7 +454,8 @@ void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
     Vec3 dims = c.kind_ == Collider::Kind::Box ? static_cast<const BoxCollider&>(c).size
                                                : Vec3{static_cast<const SphereCollider&>(c).radius, 0, 0};
     bool root = !t.parent();
-    const uint64_t stamp = t.chainStamp();
+    const uint64_t parentStamp = root ? 0 : t.parent_->chainStamp();
+    const uint64_t stamp = t.changed_ > parentStamp ? t.changed_ : parentStamp;  // t.chainStamp()
     // Unchanged since its shape was last computed: nothing on its chain was set (a sibling
     // moved), or a root set to the values it already had.
     if (e.poseKnown && !all && !e.retest && dims == e.dims && c.center == e.shapeCentre && layer == e.layer &&
@@ -439,7 +467,7 @@ void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
     }
     e.poseKnown = false;
     e.rootPose = false;
-    Shape s = shapeOf(c);
+    Shape s = shapeOf(c, &e, parentStamp);
     if (!finite(s.centre) || !finite(s.half) || !std::isfinite(s.radius) ||
         !std::isfinite(s.rotation.x + s.rotation.y + s.rotation.z + s.rotation.w)) {
         if (!e.badPoseLogged)

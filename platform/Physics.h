@@ -144,6 +144,12 @@ private:
         uint64_t queryStamp = 0;
         bool queued = false;        // on this step's list of colliders to read again
         int32_t nextOnObject = -1;  // the next slot on the same object (Transform::firstCollider_)
+        // The parent's world readings as of its chain stamp `parentStamp` (shapeOf).
+        bool parentKnown = false, pointKnown = false;
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        Quat parentRotation;
+        Vec3 parentScale, localPoint, worldPoint;
     };
     struct Pair {
         uint32_t a, b;  // entry slots
@@ -202,6 +208,9 @@ private:
     void refreshBodiesUnder(const Object& root);
     void logError(const std::string& message);
     static Shape shapeOf(const Collider& c);
+    /// The same, keeping what the collider's parent chain gives in `cache` (`parentStamp`: the
+    /// parent's chain stamp now).
+    static Shape shapeOf(const Collider& c, Entry* cache, uint64_t parentStamp);
     static void placeShape(Entry& e, const Shape& s);
     friend class Collider;  // bounds()
 
