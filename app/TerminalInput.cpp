@@ -64,6 +64,16 @@ void TerminalInput::syncButtons(const std::vector<std::string>& buttons) {
     lastButtons_ = buttons;
 }
 
+void TerminalInput::afterChoice(const std::string& pressed, const std::vector<std::string>& buttons) {
+    if (!choiceControl(pressed)) return;
+    const std::string panel = pressed.substr(0, pressed.rfind('/') + 1);
+    for (const std::string& b : buttons)
+        if (!choiceControl(b) && b.starts_with(panel) && b.find('/', panel.size()) == std::string::npos) {
+            highlight_ = b;
+            return;
+        }
+}
+
 std::string TerminalInput::highlighted(const std::vector<std::string>& buttons) const {
     if (std::find(buttons.begin(), buttons.end(), highlight_) != buttons.end()) return highlight_;
     auto go = std::find_if(buttons.begin(), buttons.end(), TerminalLabels::goesOn);
@@ -103,6 +113,7 @@ std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const
         case K::Enter: {
             std::string target = highlighted(buttons);
             if (target.empty()) return {};
+            afterChoice(target, buttons);
             return {press(target)};
         }
         case K::MouseDown:
@@ -154,6 +165,7 @@ std::vector<TerminalAction> TerminalInput::map(const TerminalEvent& event, const
         for (const std::string& b : buttons)
             if (TerminalLabels::key(b) == key) {
                 highlight_ = b;
+                afterChoice(b, buttons);
                 return {press(b)};
             }
     }

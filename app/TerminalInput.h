@@ -96,6 +96,10 @@ public:
     static std::string apply(Engine& engine, const TerminalAction& action);
 
 private:
+    // The language panel stays open after a choice: the highlight moves to its close, the
+    // button beside the choices that is no choice.
+    void afterChoice(const std::string& pressed, const std::vector<std::string>& buttons);
+
     std::string highlight_;
     // The highlight before a new panel's buttons took it, to go back to when the panel closes.
     std::string before_;

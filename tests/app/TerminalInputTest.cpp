@@ -168,7 +168,11 @@ TEST(TerminalInput, TheLanguagePanelComesFirstAndClosingAPanelGivesTheHighlightB
     input.syncButtons(languages);
     EXPECT_EQ(input.highlighted(languages), kLanguages[0]);
     TerminalInput::Context open{languages, false};
-    EXPECT_EQ(input.map(TerminalEvent::character(')'), open),
+    // The panel stays open after a choice: its close has the highlight, so Enter closes it.
+    EXPECT_EQ(input.map(TerminalEvent::character('@'), open),
+              std::vector<TerminalAction>{pressOf(kLanguages[1])});
+    EXPECT_EQ(input.highlighted(languages), kLanguages[3]);
+    EXPECT_EQ(input.map(TerminalEvent::key(K::Enter), open),
               std::vector<TerminalAction>{pressOf(kLanguages[3])});
     input.syncButtons(settings);
     EXPECT_EQ(input.highlighted(settings), kSettings[3]);
