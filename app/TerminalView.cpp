@@ -564,8 +564,10 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
     // the log keeps its latest line below them (what a link opened, say).
     std::vector<Line> secondColumn;
     const int logLine = notices.empty() ? 0 : 2;
-    if (const int perColumn = room - 1 - logLine;
-        !twoColumns && int(buttons.size()) > room && perColumn > 0) {
+    // A column under this many characters would cut the labels to nothing.
+    constexpr int kNarrowestButtonColumn = 16;
+    if (const int perColumn = room - 1 - logLine; !twoColumns && int(buttons.size()) > room &&
+                                                  perColumn > 0 && width / 2 - 1 >= kNarrowestButtonColumn) {
         if (logLine) notices = {{"Log: " + notices.back().text, 'D'}};
         texts.clear();
         std::vector<Line> all = std::move(buttons);
@@ -575,7 +577,13 @@ void drawPanel(Canvas2D& cv, const Engine& engine, const TerminalView::Frame& f,
         auto hl = std::find_if(all.begin() + 1, all.end(), [](const Line& l) { return l.style == 'H'; });
         if (hl != all.end() && hl - all.begin() > 2 * perColumn) secondColumn.back() = *hl;
     }
+    // A list cut short keeps the highlighted button on its last row.
+    const auto highlightedLine =
+        std::find_if(buttons.begin(), buttons.end(), [](const Line& l) { return l.style == 'H'; });
+    const Line kept = highlightedLine == buttons.end() ? Line{} : *highlightedLine;
+    const size_t keptAt = size_t(highlightedLine - buttons.begin());
     fit(buttons, room);
+    if (kept.style == 'H' && keptAt >= buttons.size() && buttons.size() > 1) buttons.back() = kept;
     if (twoColumns) room = rows;
     int logRows = std::min(int(notices.size()), std::max(0, twoColumns ? room / 2 : room / 3));
     fit(texts, room - (logRows > 0 ? logRows + 1 : 0));
@@ -714,7 +722,7 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
     // The language panel and a dialog may show together (the first launch): the one that has the
     // highlight goes over the road, else the panel, which the dialog then follows.
     if (choice && (!dialog || f.highlighted != dialog->path())) {
-        std::vector<std::string> lines{"Choose your language"};
+        std::vector<std::string> lines{"Choose a language"};
         if (std::string now = languageName(f.locale); !now.empty()) lines.push_back("(now " + now + ")");
         for (auto& l : panelLines(engine, *choice->parent(), f)) lines.push_back(l);
         lines.push_back(hint);

@@ -376,7 +376,7 @@ TEST(TerminalView, TheFirstLaunchShowsTheLanguagesThenTheWelcomeOverTheCover) {
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "LOADING 2.0 s (held)"));
     EXPECT_EQ(s.lines[kCarRow].substr(0, 31), std::string(31, ' '));
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "TAXI ")) << "the home screen is under the cover";
-    for (const char* line : {"Choose your language", "(now Afrikaans)", "> ! English  ", "  @ Afrikaans",
+    for (const char* line : {"Choose a language", "(now Afrikaans)", "> ! English  ", "  @ Afrikaans",
                              "  # isiZulu", "  ) Close language list", "Enter: English"})
         EXPECT_TRUE(ViewFixture::anyLineHas(s, line)) << line;
     for (auto& l : s.lines)
@@ -387,7 +387,7 @@ TEST(TerminalView, TheFirstLaunchShowsTheLanguagesThenTheWelcomeOverTheCover) {
     frame.highlighted = "Canvas/NarritiveInterface/CloseInterface";
     s = f.draw(frame);
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "Welcome to the rank!"));
-    EXPECT_FALSE(ViewFixture::anyLineHas(s, "Choose your language"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "Choose a language"));
     f.languages.setActive(false);
     frame.highlighted = "";
     s = f.draw(frame);
@@ -436,6 +436,15 @@ TEST(TerminalView, TheSettingsAndTheWipesConfirmationGoOverTheRoad) {
                              "  ; Try Zibbet (once)", "  $ Delete saved data", "> = Restart the game",
                              "  k Swap brake and wheel", "Log: open https://store.example/apps/taxirank"})
         EXPECT_TRUE(ViewFixture::anyLineHas(s, line)) << line;
+
+    // Too narrow for two columns (40x20): the list is cut short but keeps the highlighted one.
+    frame.width = 40;
+    frame.height = 20;
+    s = f.draw(frame);
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "> = Restart the g"));
+    EXPECT_FALSE(ViewFixture::anyLineHas(s, "  [ Photo page"));
+    frame.width = 80;
+    frame.height = 24;
 
     Object& confirm = f.engine.createObject("DeleteDataConfirm", &settings);
     f.engine.createObject("DeleteDataQuestion", &confirm).addComponent<Text>().text =
