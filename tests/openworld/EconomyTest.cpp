@@ -19,39 +19,28 @@
 #include "progression/LevelUIManager.h"
 #include "scenes/Scenes.h"
 #include "shell/PlayerLevelSystem.h"
+#include "support/OpenWorldFixture.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
 
 using Board = OpenWorldMissionSystem;
 
-// "OpenWorldTest" at 30 frames per second, on a store the test fills first.
-struct OpenWorld {
-    Engine engine;
-    explicit OpenWorld(const std::vector<std::pair<std::string, int>>& prefs = {}) {
-        markOpenWorldTutorialsSeen(engine.store());  // the first pick-up and drop-off freeze time
-        for (auto& [k, v] : prefs) engine.store().setInt(k, v);
-        registerScenes(engine, GameConfig{});
-        EXPECT_TRUE(engine.loadScene("OpenWorldTest"));
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 30);
-    }
-    void seconds(double s) { frames(int(s * 30 + 0.5)); }
-    Object& object(const std::string& path) {
-        Object* o = engine.find(path, true);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-    template <class T>
-    T& at(const std::string& path) {
-        return *object(path).getComponent<T>();
-    }
+// "OpenWorldTest" on a store that has also seen the first-time dialogs (the first pick-up and
+// drop-off would freeze time), then the prefs the test gives.
+std::vector<std::pair<std::string, int>> tutorialsSeen(
+    const std::vector<std::pair<std::string, int>>& prefs) {
+    std::vector<std::pair<std::string, int>> all = openWorldTutorialsSeen();
+    all.insert(all.end(), prefs.begin(), prefs.end());
+    return all;
+}
+
+struct OpenWorld : OpenWorldFixture {
+    explicit OpenWorld(const std::vector<std::pair<std::string, int>>& prefs = {})
+        : OpenWorldFixture(tutorialsSeen(prefs)) {}
     // The car's middle at z on the road (it is seen there from the next physics step).
-    void carAt(float z) { object("PlayerCar").transform().setPosition({0, 0, z}); }
+    void carAt(float z) { OpenWorldFixture::carAt(0, z); }
     void carAway() { carAt(-30); }  // behind the start: in no zone
-    int pref(const char* key) { return engine.store().getInt(key); }
     std::string text(const char* name) { return at<Text>(name).text; }
     Board& board() { return *Board::OWMSinstance; }
     OpenWorldPassenger& pickUp() { return at<OpenWorldPassenger>("PickUp_1"); }

@@ -4,6 +4,10 @@
 // crashes), and whose player has chosen a language (without a choice, the next start of the
 // highway shows the welcome again). The police dialogs (caught at a light, a crash in a chase) show every
 // time.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/Store.h"
 
 inline void markTutorialsSeen(Store& store) {
@@ -18,9 +22,9 @@ inline void markTutorialsSeen(Store& store) {
 // A store that has seen the open world's first-time dialogs: the first visit sets the time scale
 // to 1 at the scene's first frame, the first pick-up and drop-off freeze time, the first crash
 // sets it to 1.
+inline std::vector<std::pair<std::string, int>> openWorldTutorialsSeen() {
+    return {{"NI_OWFirstOpen", 1}, {"NI_OWFirstPickUp", 1}, {"NI_OWFirstDropOff", 1}, {"NI_OWFirstCrash", 1}};
+}
 inline void markOpenWorldTutorialsSeen(Store& store) {
-    store.setInt("NI_OWFirstOpen", 1);
-    store.setInt("NI_OWFirstPickUp", 1);
-    store.setInt("NI_OWFirstDropOff", 1);
-    store.setInt("NI_OWFirstCrash", 1);
+    for (auto& [key, value] : openWorldTutorialsSeen()) store.setInt(key, value);
 }
