@@ -764,7 +764,18 @@ TerminalScreen TerminalView::draw(const Engine& engine, const Frame& f) {
         lines.push_back(hint);
         drawBanner(cv, lines);
     } else if (field(state, "home") == "true") {
-        drawBanner(cv, {"TAXI", hint});
+        std::vector<std::string> lines{"TAXI"};
+        if (const Object* news = engine.find("HeadlineText"); news && news->activeInHierarchy())
+            if (const Text* t = news->getComponent<Text>(); t && t->enabled() && !t->text.empty())
+                for (auto& l : wrapWords(t->text, size_t(roadWidth(f.width) - 4))) lines.push_back(l);
+        // The day's reward waits on its panel beside the home screen; say so where the eye is.
+        for (const std::string& b : visibleButtons(engine))
+            if (TerminalLabels::lastName(b).starts_with("GrantDailyCoinsReward")) {
+                lines.push_back(TerminalLabels::label(b) + ": " + std::string(1, TerminalLabels::key(b)));
+                break;
+            }
+        lines.push_back(hint);
+        drawBanner(cv, lines);
     } else if (run.ended) {
         std::vector<std::string> lines = {"RUN OVER"};
         for (auto& l : run.boxLines()) lines.push_back(l);

@@ -401,9 +401,13 @@ TEST(TerminalView, TheFirstLaunchShowsTheLanguagesThenTheWelcomeOverTheCover) {
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "LOADING 1.4 s"));
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "(held)"));
     f.cover.setActive(false);
+    f.engine.createObject("HeadlineText", &f.canvas).addComponent<Text>().text = "Rank fares up by two rand";
+    f.engine.createObject("GrantDailyCoinsReward_0", &f.canvas).addComponent<Button>();
     s = f.draw(frame);
     EXPECT_FALSE(ViewFixture::anyLineHas(s, "LOADING"));
     EXPECT_TRUE(ViewFixture::anyLineHas(s, "TAXI "));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "| Rank fares up by two rand |"));
+    EXPECT_TRUE(ViewFixture::anyLineHas(s, "Claim daily coins: c"));
     EXPECT_EQ(s.lines[kCarRow][0], '|');
 }
 
