@@ -7,6 +7,7 @@
 
 #include "garage/GarageFixture.h"
 #include "shell/PlayerLevelSystem.h"
+#include "support/ForwardingStore.h"
 
 namespace {
 
@@ -270,30 +271,16 @@ TEST(ShopScreen, ASecondConfirmBuysNothingMoreAndDeductionsStopAtZero) {
 
 // A store whose writes fail from the n-th on, as a process killed in the middle of a purchase
 // leaves the file: the batch must keep none of the purchase.
-class FailingStore : public Store {
+class FailingStore : public ForwardingStore {
 public:
     int failFrom = 1 << 30;
     int writes = 0;
-    int32_t getInt(std::string_view k, int32_t d) const override { return inner_->getInt(k, d); }
-    float getFloat(std::string_view k, float d) const override { return inner_->getFloat(k, d); }
-    std::string getString(std::string_view k, std::string_view d) const override {
-        return inner_->getString(k, d);
-    }
-    void setInt(std::string_view k, int32_t v) override { fail(), inner_->setInt(k, v); }
-    void setFloat(std::string_view k, float v) override { fail(), inner_->setFloat(k, v); }
-    void setString(std::string_view k, std::string_view v) override { fail(), inner_->setString(k, v); }
-    bool hasKey(std::string_view k) const override { return inner_->hasKey(k); }
-    void deleteKey(std::string_view k) override { inner_->deleteKey(k); }
-    void deleteAll() override { inner_->deleteAll(); }
-    void batch(const std::function<void()>& writes) override { inner_->batch(writes); }
-    std::vector<Entry> entries() const override { return inner_->entries(); }
-    uint64_t writeCount() const override { return inner_->writeCount(); }
 
 private:
-    void fail() {
+    void onSet(std::string_view, const std::function<void()>& write) override {
         if (++writes >= failFrom) throw StoreError("prefs.db: write failed");
+        write();
     }
-    std::unique_ptr<Store> inner_ = Store::memory();
 };
 
 TEST(ShopScreen, APurchaseCutShortKeepsNoneOfItsWrites) {

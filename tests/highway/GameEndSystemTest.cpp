@@ -27,6 +27,7 @@
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
 #include "scenes/Scenes.h"
+#include "support/ForwardingStore.h"
 #include "support/HighwayParts.h"
 #include "support/TutorialsSeen.h"
 
@@ -35,39 +36,18 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 
 // The store, with every write noted in `trail` as "set KEY".
-class TrailStore : public Store {
+class TrailStore : public ForwardingStore {
 public:
-    explicit TrailStore(std::vector<std::string>& trail) : trail_(trail), inner_(Store::memory()) {}
-    int32_t getInt(std::string_view k, int32_t f) const override { return inner_->getInt(k, f); }
-    float getFloat(std::string_view k, float f) const override { return inner_->getFloat(k, f); }
-    std::string getString(std::string_view k, std::string_view f) const override {
-        return inner_->getString(k, f);
-    }
-    void setInt(std::string_view k, int32_t v) override {
-        note(k, [&] { inner_->setInt(k, v); });
-    }
-    void setFloat(std::string_view k, float v) override {
-        note(k, [&] { inner_->setFloat(k, v); });
-    }
-    void setString(std::string_view k, std::string_view v) override {
-        note(k, [&] { inner_->setString(k, v); });
-    }
-    bool hasKey(std::string_view k) const override { return inner_->hasKey(k); }
-    void deleteKey(std::string_view k) override { inner_->deleteKey(k); }
-    void deleteAll() override { inner_->deleteAll(); }
-    void batch(const std::function<void()>& writes) override { inner_->batch(writes); }
-    std::vector<Entry> entries() const override { return inner_->entries(); }
-    uint64_t writeCount() const override { return inner_->writeCount(); }
+    explicit TrailStore(std::vector<std::string>& trail) : trail_(trail) {}
 
 private:
     // Only writes that change something: an unchanged value costs no write.
-    void note(std::string_view key, const std::function<void()>& write) {
-        const uint64_t before = inner_->writeCount();
+    void onSet(std::string_view key, const std::function<void()>& write) override {
+        const uint64_t before = inner().writeCount();
         write();
-        if (inner_->writeCount() != before) trail_.push_back("set " + std::string(key));
+        if (inner().writeCount() != before) trail_.push_back("set " + std::string(key));
     }
     std::vector<std::string>& trail_;
-    std::unique_ptr<Store> inner_;
 };
 
 // Keeps the records, and notes each in `trail` as "KIND FIRST-FIELD".

@@ -11,6 +11,7 @@
 #include "progression/MissionsSystem.h"
 #include "shell/PlayerLevelSystem.h"
 #include "shell/XPNotice.h"
+#include "support/ForwardingStore.h"
 
 namespace {
 
@@ -21,39 +22,17 @@ constexpr int PassengerGoal = 5, CoinGoal = 100, RobotGoal = 3, CopGoal = 2, Dis
 
 // Passes every call to a shared in-memory store and throws at the `failAt`-th write (1-based),
 // as a process killed at that moment would stop: what survives is what the store kept.
-class KillingStore : public Store {
+class KillingStore : public ForwardingStore {
 public:
-    KillingStore(std::shared_ptr<MemoryStore> inner, int failAt) : inner(std::move(inner)), failAt(failAt) {}
-    int32_t getInt(std::string_view k, int32_t f) const override { return inner->getInt(k, f); }
-    float getFloat(std::string_view k, float f) const override { return inner->getFloat(k, f); }
-    std::string getString(std::string_view k, std::string_view f) const override {
-        return inner->getString(k, f);
-    }
-    void setInt(std::string_view k, int32_t v) override {
-        tick();
-        inner->setInt(k, v);
-    }
-    void setFloat(std::string_view k, float v) override {
-        tick();
-        inner->setFloat(k, v);
-    }
-    void setString(std::string_view k, std::string_view v) override {
-        tick();
-        inner->setString(k, v);
-    }
-    bool hasKey(std::string_view k) const override { return inner->hasKey(k); }
-    void deleteKey(std::string_view k) override { inner->deleteKey(k); }
-    void deleteAll() override { inner->deleteAll(); }
-    void batch(const std::function<void()>& writes) override { inner->batch(writes); }
-    std::vector<Entry> entries() const override { return inner->entries(); }
-    uint64_t writeCount() const override { return inner->writeCount(); }
+    KillingStore(std::shared_ptr<MemoryStore> inner, int failAt)
+        : ForwardingStore(std::move(inner)), failAt(failAt) {}
     int writesSeen = 0;
 
 private:
-    void tick() {
+    void onSet(std::string_view, const std::function<void()>& write) override {
         if (++writesSeen == failAt) throw StoreError("killed at write " + std::to_string(failAt));
+        write();
     }
-    std::shared_ptr<MemoryStore> inner;
     int failAt;
 };
 
