@@ -22,6 +22,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "scenes/SharedServices.h"
+#include "support/CarRigReads.h"
 
 inline constexpr int kGarageCars = 3;
 inline constexpr int kGarageRims = 3;
@@ -197,22 +198,7 @@ struct GarageFixture {
         shop->TankRimTransform.push_back(tankMounts.back());
     }
 
-    /// The rims on a mount that stay past this frame, by mesh.
-    static std::vector<std::string> on(const Object& mount) {
-        std::vector<std::string> out;
-        for (Transform* c : mount.transform().children()) {
-            if (!c->object().alive() || c->object().destroyPending()) continue;
-            auto* r = c->object().getComponent<Renderer>();
-            out.push_back(r ? r->mesh : c->object().name());
-        }
-        return out;
-    }
-    int shownModel() const {
-        int shown = -1;
-        for (int i = 0; i < kGarageCars; ++i)
-            if (models[size_t(i)]->activeSelf()) shown = shown == -1 ? i : -2;
-        return shown;
-    }
+    int shownModel() const { return ::shownModel(models); }
     std::string state(const std::string& field) const {
         StateWriter w;
         shop->writeState(w);

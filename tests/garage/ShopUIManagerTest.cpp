@@ -135,14 +135,13 @@ TEST(ShopScreen, RimsOnePerMountWhateverTheCarAndABadIndexShowsRimZero) {
     }
     f.frame();
     for (Object* m : {f.mounts[0], f.mounts[1], f.tankMounts[0]})
-        EXPECT_EQ(GarageFixture::on(*m), std::vector<std::string>{"Rim2"})
-            << "car 2 fills the extra mount too";
+        EXPECT_EQ(rimsOn(*m), std::vector<std::string>{"Rim2"}) << "car 2 fills the extra mount too";
 
     f.store().setInt("ActiveRimIndex", 9);
     f.engine.recordLog().clear();
     f.shop->UpdateRims();
     f.frame();
-    EXPECT_EQ(GarageFixture::on(*f.mounts[1]), std::vector<std::string>{"Rim0"});
+    EXPECT_EQ(rimsOn(*f.mounts[1]), std::vector<std::string>{"Rim0"});
     EXPECT_EQ(f.state("shop.rims"), "0,0,0");
     EXPECT_EQ(f.logLines(), std::vector<std::string>{"ShopUIManager: no rim template 9; rim 0 is shown"});
     EXPECT_EQ(f.store().getInt("ActiveRimIndex"), 9) << "the store is not rewritten";

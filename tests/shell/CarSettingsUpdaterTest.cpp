@@ -13,6 +13,7 @@
 #include "platform/RenderState.h"
 #include "platform/Renderer.h"
 #include "shell/Car_Settings_Updater.h"
+#include "support/CarRigReads.h"
 #include "support/State.h"
 
 namespace {
@@ -122,23 +123,7 @@ struct CarFixture {
         }
     }
 
-    // The index of the one model shown; -1 for none, -2 for more than one.
-    int shownModel() const {
-        int shown = -1;
-        for (int i = 0; i < kCars; ++i)
-            if (models[size_t(i)]->activeSelf()) shown = shown == -1 ? i : -2;
-        return shown;
-    }
-    // What hangs on a mount: a copy's rim name, or the name of an object the scene put there.
-    static std::vector<std::string> on(const Object& mount) {
-        std::vector<std::string> out;
-        for (Transform* c : mount.transform().children()) {
-            if (!c->object().alive() || c->object().destroyPending()) continue;
-            auto* r = c->object().getComponent<Renderer>();
-            out.push_back(r ? r->mesh : c->object().name());
-        }
-        return out;
-    }
+    int shownModel() const { return ::shownModel(models); }
     StateFields state() const { return stateOf(*look); }
 };
 
@@ -194,7 +179,7 @@ TEST(CarLook, StoredLookTable) {
         expectRotation(f.wheelL->transform(), {0, 0, c.roll}, "left wheel");
         expectRotation(f.wheelR->transform(), {0, 180, c.roll}, "right wheel");
         std::vector<std::string> rim{rimName(c.rim)};
-        EXPECT_EQ(CarFixture::on(*f.mounts[1]), rim);
+        EXPECT_EQ(rimsOn(*f.mounts[1]), rim);
     }
 }
 
@@ -246,14 +231,14 @@ TEST(CarLook, RimsOnEveryMountAndTheExtraMountsOnlyForCar6) {
         int shown = c.display ? c.carIndex : c.storedCar;
         EXPECT_EQ(f.shownModel(), shown);
         // Rims already on a mount stay; each mount gets one copy, placed by the template.
-        EXPECT_EQ(CarFixture::on(*f.mounts[0]), (std::vector<std::string>{"SceneRim", "Rim1"}));
-        EXPECT_EQ(CarFixture::on(*f.mounts[1]), std::vector<std::string>{"Rim1"});
+        EXPECT_EQ(rimsOn(*f.mounts[0]), (std::vector<std::string>{"SceneRim", "Rim1"}));
+        EXPECT_EQ(rimsOn(*f.mounts[1]), std::vector<std::string>{"Rim1"});
         Transform& copy = *f.mounts[1]->transform().child(0);
         EXPECT_EQ(copy.localPosition(), Vec3(0.1f, 0, 0));
         EXPECT_EQ(copy.localScale(), Vec3(1.1f, 1, 1));
         for (size_t k = 0; k < 2; ++k) {
             std::vector<std::string> expected{c.tankRimsReplaced ? "Rim1" : "SceneTankRim"};
-            EXPECT_EQ(CarFixture::on(*f.tankMounts[k]), expected) << "extra mount " << k;
+            EXPECT_EQ(rimsOn(*f.tankMounts[k]), expected) << "extra mount " << k;
             EXPECT_EQ(f.look->LastTankRims[k].get(), &f.tankMounts[k]->transform().child(0)->object());
         }
         // A display car takes the stored stance and rim, but leaves the body colours alone and
@@ -273,7 +258,7 @@ TEST(CarLook, ARimIndexWithoutATemplateShowsRim0WithOneLineAndKeepsTheStore) {
         CarFixture f({6, stored});
         f.engine.frame(1.0 / 30);
         for (Object* m : {f.mounts[1], f.tankMounts[0], f.tankMounts[1]})
-            EXPECT_EQ(CarFixture::on(*m), std::vector<std::string>{"Rim0"});
+            EXPECT_EQ(rimsOn(*m), std::vector<std::string>{"Rim0"});
         std::vector<std::string> expected{"Car_Settings_Updater: no rim template " + std::to_string(stored) +
                                           "; rim 0 is shown"};
         EXPECT_EQ(f.engine.recordLog().logLines(), expected);
