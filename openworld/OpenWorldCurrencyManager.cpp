@@ -63,6 +63,12 @@ void OpenWorldCurrencyManager::PlayPassengerCollectDropVFX() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(CoinsCollectClip);
 }
 
+void OpenWorldCurrencyManager::payOut(const Component& from, int coins, std::string_view what) {
+    if (!from.require(OWCMInstance, what)) return;
+    OWCMInstance->IncrementCoins(coins);
+    OWCMInstance->PlayPassengerCollectDropVFX();
+}
+
 void OpenWorldCurrencyManager::writeState(StateWriter& out) const {
     if (OWCMInstance.get() != this) return;
     out.field("wallet.coins", coins);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -42,6 +43,9 @@ public:
     void PlayCoinCollectVFX();
     /// The payout's effect and sound (the sound only with a sound manager).
     void PlayPassengerCollectDropVFX();
+    /// A zone's payout, asked for by `from`: the live wallet credits `coins`, then plays the
+    /// payout's effect and sound; without a live wallet, `from` logs that `what` is missing.
+    static void payOut(const Component& from, int coins, std::string_view what);
 
     /// `wallet.coins` and `wallet.passengers` (the registered wallet only).
     void writeState(StateWriter& out) const override;

@@ -5,7 +5,6 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "progression/LevelUIManager.h"
-#include "shell/PlayerLevelSystem.h"
 
 OpenWorldDropOff::OpenWorldDropOff() {
     consumed = true;  // unarmed until a pick-up arms it
@@ -22,16 +21,10 @@ void OpenWorldDropOff::PassengerDropped() {
     }
     if (passengerDropoffIcon) passengerDropoffIcon->setActive(false);
     invoke("ResetAnimation", 5);
-    if (require(OpenWorldCurrencyManager::OWCMInstance, "the open-world wallet for a delivery")) {
-        OpenWorldCurrencyManager::OWCMInstance->IncrementCoins(CoinsPayout);
-        OpenWorldCurrencyManager::OWCMInstance->PlayPassengerCollectDropVFX();
-    }
+    OpenWorldCurrencyManager::payOut(*this, CoinsPayout, "the open-world wallet for a delivery");
     if (require(OpenWorldMissionSystem::OWMSinstance, "the open-world mission board for a delivery"))
         OpenWorldMissionSystem::OWMSinstance->AddPassengerDrop();
-    if (PlayerLevelSystem::PLSinstance) {
-        PlayerLevelSystem::PLSinstance->AddXP(XPPayout);
-        if (_LevelUIManager) _LevelUIManager->UpdateProgressBar();
-    }
+    LevelUIManager::grantXP(XPPayout, _LevelUIManager);
 }
 
 void OpenWorldDropOff::ResetAnimation() {

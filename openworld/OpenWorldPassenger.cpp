@@ -6,7 +6,6 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "progression/LevelUIManager.h"
-#include "shell/PlayerLevelSystem.h"
 
 OpenWorldPassenger::OpenWorldPassenger() {
     operation("PassengerCollected", [this] { PassengerCollected(); });
@@ -16,20 +15,14 @@ OpenWorldPassenger::OpenWorldPassenger() {
 
 void OpenWorldPassenger::PassengerCollected() {
     if (passengerPickupIcon) passengerPickupIcon->setActive(false);
-    if (require(OpenWorldCurrencyManager::OWCMInstance, "the open-world wallet for a pick-up")) {
-        OpenWorldCurrencyManager::OWCMInstance->IncrementCoins(CoinsPayout);
-        OpenWorldCurrencyManager::OWCMInstance->PlayPassengerCollectDropVFX();
-    }
+    OpenWorldCurrencyManager::payOut(*this, CoinsPayout, "the open-world wallet for a pick-up");
     invoke("ReactivatePassenger", cooldowntime);
     invoke("ResetAnimation", 0.6);
     if (require(OWDO, "OpenWorldPassenger.OWDO (the paired drop-off)")) OWDO->ReactivatePassenger();
     if (PickupAnimator) PickupAnimator->setTrigger("isPassengerBoarding");
     if (require(OpenWorldMissionSystem::OWMSinstance, "the open-world mission board for a pick-up"))
         OpenWorldMissionSystem::OWMSinstance->AddPassenger();
-    if (PlayerLevelSystem::PLSinstance) {
-        PlayerLevelSystem::PLSinstance->AddXP(XPPayout);
-        if (_LevelUIManager) _LevelUIManager->UpdateProgressBar();
-    }
+    LevelUIManager::grantXP(XPPayout, _LevelUIManager);
 }
 
 void OpenWorldPassenger::ResetAnimation() {

@@ -7,7 +7,6 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
-#include "shell/PlayerLevelSystem.h"
 
 void OpenWorldRobot::onEnable() {
     LightDuration = 5;
@@ -46,16 +45,10 @@ void OpenWorldRobot::onUpdate() {
 void OpenWorldRobot::onTriggerExit(Collider& other) {
     if (!other.compareTag("Player") || RewardUsed || RedLightON) return;
     RewardUsed = true;
-    if (require(OpenWorldCurrencyManager::OWCMInstance, "the open-world wallet for a green light")) {
-        OpenWorldCurrencyManager::OWCMInstance->IncrementCoins(CoinsPayout);
-        OpenWorldCurrencyManager::OWCMInstance->PlayPassengerCollectDropVFX();
-    }
+    OpenWorldCurrencyManager::payOut(*this, CoinsPayout, "the open-world wallet for a green light");
     if (require(OpenWorldMissionSystem::OWMSinstance, "the open-world mission board for a green light"))
         OpenWorldMissionSystem::OWMSinstance->AddRobotPassed();
-    if (PlayerLevelSystem::PLSinstance) {
-        PlayerLevelSystem::PLSinstance->AddXP(XPPayout);
-        if (_LevelUIManager) _LevelUIManager->UpdateProgressBar();
-    }
+    LevelUIManager::grantXP(XPPayout, _LevelUIManager);
 }
 
 void OpenWorldRobot::writeState(StateWriter& out) const {

@@ -18,6 +18,12 @@ void LevelUIManager::onEnable() {
     UpdateProgressBar();
 }
 
+void LevelUIManager::grantXP(int xp, const Handle<LevelUIManager>& panel) {
+    if (!PlayerLevelSystem::PLSinstance) return;
+    PlayerLevelSystem::PLSinstance->AddXP(xp);
+    if (panel) panel->UpdateProgressBar();
+}
+
 void LevelUIManager::UpdateProgressBar() {
     if (Text* icon = IconLevel.get()) icon->text = std::to_string(engine().store().getInt("PlayerLevel"));
     PlayerLevelSystem* service = PlayerLevelSystem::PLSinstance.get();

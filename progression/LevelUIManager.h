@@ -28,6 +28,9 @@ public:
     /// Refreshes the level icon, the experience text and the bar. A threshold of 0 leaves the
     /// bar as it is. Called by the panel and by the open world after each experience grant.
     void UpdateProgressBar();
+    /// An open-world grant: `xp` points through the experience service, then `panel` refreshed;
+    /// nothing without a live service, no refresh without a panel.
+    static void grantXP(int xp, const Handle<LevelUIManager>& panel);
     /// The end of a highway run: evaluates the mission boards, then shows level and bar (the
     /// panel stays open or closed as it is). Called once per run, before the end screen fills in.
     void updateLevelProgressDisplay();
