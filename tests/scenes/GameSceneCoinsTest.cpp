@@ -20,37 +20,16 @@
 #include "scenes/Scenes.h"
 #include "shell/MusicControlls.h"
 #include "shell/SoundManager.h"
+#include "support/HighwayFixture.h"
 #include "support/RunTaxi.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-struct Highway {
-    std::unique_ptr<Engine> owned;
-    Engine& engine;
+struct Highway : HighwayFixture {
     explicit Highway(std::unique_ptr<Store> store = Store::memory())
-        : owned(std::make_unique<Engine>(std::move(store))), engine(*owned) {
-        markTutorialsSeen(engine.store());
-        registerScenes(engine, GameConfig{});
-        EXPECT_TRUE(engine.loadScene("Game_Scene"));
-        frames(2);
-    }
-    Object& object(const char* name) {
-        Object* o = engine.find(name, true);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    void press(const char* name) {
-        std::string error;
-        EXPECT_TRUE(engine.input().pointer().press(object(name), &error)) << error;
-        frames(1);
-    }
-    CurrencySystem& coins() { return *object("PLAYER_VEHICLE").getComponent<CurrencySystem>(); }
+        : HighwayFixture(2, nullptr, std::move(store)) {}
+    CurrencySystem& coins() { return *car().getComponent<CurrencySystem>(); }
     std::vector<std::string> sounds() {
         std::vector<std::string> out;
         for (auto& r : engine.recordLog().records)

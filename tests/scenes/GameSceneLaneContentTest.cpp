@@ -20,44 +20,19 @@
 #include "scenes/GameSceneLaneContent.h"
 #include "scenes/GameSceneRoad.h"
 #include "scenes/Scenes.h"
+#include "support/HighwayFixture.h"
 #include "support/RunTaxi.h"
 #include "support/State.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-struct Highway {
-    Engine engine;
-    explicit Highway(const std::function<void(Engine&)>& beforeFirstFrame = nullptr) {
-        markTutorialsSeen(engine.store());
-        registerScenes(engine, GameConfig{});
-        EXPECT_TRUE(engine.loadScene("Game_Scene"));
-        if (beforeFirstFrame) beforeFirstFrame(engine);
-        engine.frame(kFrame);
-    }
-    Object& object(const std::string& path) {
-        Object* o = engine.find(path, true);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-    Object& car() { return object("PLAYER_VEHICLE"); }
-    TestCharacterController& driver() { return *car().getComponent<TestCharacterController>(); }
-    RoadSpawner& road() { return *engine.findObjectOfType<RoadSpawner>(); }
+// The runs drive through whatever stands on the road (these tests watch the road, not crashes).
+struct Highway : HighwayFixture {
+    explicit Highway(const std::function<void(Engine&)>& beforeFirstFrame = nullptr)
+        : HighwayFixture(1, beforeFirstFrame) {}
     Test_LaneElements& lanes(int k) {
         return *object("Road" + std::to_string(k)).getComponent<Test_LaneElements>();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    // Play on the home screen: the car drives once the intro car has gone, 1 s later, and drives
-    // through whatever stands on the road (these tests watch the road, not crashes).
-    void startRun() {
-        EXPECT_TRUE(engine.input().pointer().press(object("play_button")));
-        frames(31);
-        EXPECT_FALSE(driver().game_over);
-        engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
     }
     std::string state(const std::string& field) { return stateField(stateOf(engine), field); }
 };

@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/HighwayFixture.h"
 #include "support/State.h"
 #include "support/TutorialsSeen.h"
 
@@ -31,36 +32,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-struct GameScene {
-    Engine engine;
-    GameScene() {
-        markTutorialsSeen(engine.store());
-        registerScenes(engine, GameConfig{});
-        EXPECT_TRUE(engine.loadScene("Game_Scene"));
-        engine.frame(kFrame);
-    }
-    Object& object(const char* name) {
-        Object* o = engine.find(name, true);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
-    }
-    TestCharacterController& driver() {
-        return *object("PLAYER_VEHICLE").getComponent<TestCharacterController>();
-    }
-    RoadSpawner& road() { return *engine.findObjectOfType<RoadSpawner>(); }
-    Vec3 carPosition() { return object("PLAYER_VEHICLE").transform().position(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    // Play on the home screen; the car drives once the intro car has gone, 1 s later. With
-    // `throughObstructions` nothing on the road ends the run (these tests are not about crashes).
-    void startRun(bool throughObstructions = true) {
-        EXPECT_TRUE(engine.input().pointer().press(object("play_button")));
-        frames(31);
-        EXPECT_FALSE(driver().game_over);
-        if (throughObstructions)
-            engine.physics().ignoreLayerCollision(AbilitySystem::carLayer, AbilitySystem::obstructionLayer);
-    }
+struct GameScene : HighwayFixture {
+    Vec3 carPosition() { return car().transform().position(); }
     StateFields state() { return stateOf(engine); }
 };
 

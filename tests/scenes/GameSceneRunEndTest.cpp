@@ -17,35 +17,15 @@
 #include "platform/Input.h"
 #include "platform/Pointer.h"
 #include "scenes/Scenes.h"
+#include "support/HighwayFixture.h"
 #include "support/RunTaxi.h"
 #include "support/State.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-struct Highway {
-    Engine engine;
-    Highway() {
-        markTutorialsSeen(engine.store());
-        registerScenes(engine, GameConfig{});
-        EXPECT_TRUE(engine.loadScene("Game_Scene"));
-        frames(2);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(kFrame);
-    }
-    Object& object(const std::string& path) {
-        Object* o = engine.find(path, true);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-    void press(const std::string& path) {
-        std::string error;
-        EXPECT_TRUE(engine.input().pointer().press(object(path), &error)) << error;
-        frames(1);
-    }
+struct Highway : HighwayFixture {
+    Highway() : HighwayFixture(2) {}
     GameEndSystem& end() { return *object("PLAYER_VEHICLE").getComponent<GameEndSystem>(); }
     StateFields state() { return stateOf(engine); }
 };
