@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "openworld/KeyboardInput.h"
 #include "openworld/OpenWorldCarController.h"
@@ -13,26 +15,20 @@
 #include "platform/SteeringWheel.h"
 #include "scenes/Scenes.h"
 #include "support/AllocationCounter.h"
+#include "support/OpenWorldFixture.h"
 #include "support/RunTaxi.h"
 
 namespace {
 
-struct OpenWorld {
-    Engine engine;
-    explicit OpenWorld(int padLocation = -1) {
-        if (padLocation >= 0) engine.store().setInt("PadLocation", padLocation);
-        registerScenes(engine, GameConfig{});
-        EXPECT_TRUE(engine.loadScene("OpenWorldTest"));
-        frames(2);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 30);
-    }
-    Object& object(const std::string& path) {
-        Object* o = engine.find(path, true);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+// The stored pad layout, when a test gives one.
+std::vector<std::pair<std::string, int>> padAt(int padLocation) {
+    if (padLocation < 0) return {};
+    return {{"PadLocation", padLocation}};
+}
+
+// Two frames in.
+struct OpenWorld : OpenWorldFixture {
+    explicit OpenWorld(int padLocation = -1) : OpenWorldFixture(padAt(padLocation)) { frames(1); }
     void hold(const std::string& pad, bool down) {
         std::string error;
         Pointer& p = engine.input().pointer();
