@@ -54,6 +54,11 @@ Physics::Physics(Engine& engine) : engine_(engine) {
     contacts_.reserve(64);
     scratch_.reserve(64);
     events_.reserve(64);
+    for (auto* list : {&movers_, &moved_, &queued_, &queuedScratch_, &bodySlots_, &movedBodies_})
+        list->reserve(64);
+    stale_.reserve(64);
+    allBodyBoxes_.reserve(64);
+    movedBodyBoxes_.reserve(64);
 }
 
 Physics::~Physics() = default;
@@ -121,6 +126,7 @@ void Physics::addCollider(Collider& c) {
     c.transform().firstCollider_ = int32_t(slot);
     for (Transform* t = &c.transform(); t; t = t->parent_) ++t->collidersBelow_;
     queueSlot(slot);  // joins the world at its first step after its onStart
+    bodySlotsDirty_ = true;
 }
 
 void Physics::removeCollider(Collider& c) {
@@ -132,6 +138,8 @@ void Physics::removeSlot(uint32_t slot) {
     Entry& e = entries_[slot];
     if (e.inWorld) gridRemove(slot);
     e.collider->slot_ = -1;
+    bodySlotsDirty_ = true;
+    dropStale(e);
     for (int32_t* link = &e.collider->transform().firstCollider_; *link >= 0;
          link = &entries_[size_t(*link)].nextOnObject)
         if (*link == int32_t(slot)) {
@@ -194,10 +202,12 @@ void Physics::removeBody(Rigidbody& b) {
     std::erase(bodies_, &b);
     for (auto& e : entries_)
         if (e.body == &b) e.body = nullptr;
+    bodySlotsDirty_ = true;
     refreshBodiesUnder(b.object());
 }
 
 void Physics::refreshBodiesUnder(const Object& root) {
+    bodySlotsDirty_ = true;
     for (auto& e : entries_) {
         if (!e.collider) continue;
         for (const Object* o = &e.collider->object(); o; o = o->parent())
@@ -261,6 +271,7 @@ Physics::Shape Physics::shapeOf(const Collider& c, Entry* cache, uint64_t parent
 
 void Physics::placeShape(Entry& e, const Shape& s) {
     e.shape = s;
+    e.placed = s;
     e.axes[0] = s.rotation * Vec3::right();
     e.axes[1] = s.rotation * Vec3::up();
     e.axes[2] = s.rotation * Vec3::forward();
@@ -420,6 +431,7 @@ void Physics::refreshColliders(float dt) {
     for (uint32_t slot : queuedScratch_) entries_[slot].queued = false;
     for (uint32_t slot : queuedScratch_) refreshSlot(slot, dt, all);
     queuedScratch_.clear();
+    resolveStale();
     if (liveNodes_ > kNodesPerBucket * buckets_.size()) growGrid();
 }
 
@@ -474,6 +486,7 @@ void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
             logError("Physics: collider on " + c.object().path() +
                      " has a non-finite position, rotation or size; it takes no part in contacts");
         e.badPoseLogged = true;
+        dropStale(e);
         if (e.inWorld) {
             gridRemove(slot);
             e.inWorld = false;
@@ -497,6 +510,31 @@ void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
     e.lastCentre = s.centre;
     if (!(e.velocity == Vec3{})) queueSlot(slot);  // reads as still next step unless it moves again
     if (!all && !e.retest && e.inWorld && s == e.shape && layer == e.layer && trigger == e.trigger) return;
+    // A static trigger turned in place (a spinning coin) can only touch a body: until one comes
+    // near enough to touch it in any turn, its box and cells wait (resolveStale), and it reports
+    // nothing, as it would have.
+    if (!all && !e.retest && e.inWorld && !e.body && trigger && e.trigger && layer == e.layer &&
+        !e.oversize && s.centre == e.placed.centre && s.half == e.placed.half &&
+        s.radius == e.placed.radius) {
+        e.shape = s;
+        if (e.staleIndex < 0) {
+            // Every turn of the shape about its centre lies inside this box (with a margin for
+            // the rounding of its axes); the centre and size stay as placed while it waits.
+            const float r = (c.kind_ == Collider::Kind::Box ? s.half.length() : s.radius) * 1.001f + 1e-4f;
+            e.staleIndex = int32_t(stale_.size());
+            stale_.push_back({slot, {s.centre - Vec3{r, r, r}, s.centre + Vec3{r, r, r}}, true});
+        } else {
+            stale_[size_t(e.staleIndex)].turned = true;
+        }
+        return;
+    }
+    placeMoved(slot, s, layer, trigger);
+    movers_.push_back(slot);
+}
+
+void Physics::placeMoved(uint32_t slot, const Shape& s, int layer, bool trigger) {
+    Entry& e = entries_[slot];
+    dropStale(e);
     e.retest = false;
     e.moved = true;
     moved_.push_back(slot);
@@ -504,6 +542,7 @@ void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
     e.trigger = trigger;
     int ox0 = e.cx0, ox1 = e.cx1, oz0 = e.cz0, oz1 = e.cz1;
     bool wasOversize = e.oversize;
+    if (!e.inWorld) bodySlotsDirty_ = true;  // joins the world (bodySlots_ holds those in it)
     placeShape(e, s);
     bool sameCells = e.inWorld && !wasOversize && ox0 == cellIndex(e.box.min.x) &&
                      ox1 == cellIndex(e.box.max.x) && oz0 == cellIndex(e.box.min.z) &&
@@ -513,7 +552,61 @@ void Physics::refreshSlot(uint32_t slot, float dt, bool all) {
         gridInsert(slot);
     }
     e.inWorld = true;
-    movers_.push_back(slot);
+}
+
+void Physics::dropStale(Entry& e) {
+    if (e.staleIndex < 0) return;
+    stale_[size_t(e.staleIndex)].slot = UINT32_MAX;
+    e.staleIndex = -1;
+}
+
+void Physics::resolveStale() {
+    if (stale_.empty()) return;
+    if (bodySlotsDirty_) {
+        bodySlotsDirty_ = false;
+        bodySlots_.clear();
+        for (uint32_t slot = 0; slot < entries_.size(); ++slot)
+            if (entries_[slot].collider && entries_[slot].body && entries_[slot].inWorld)
+                bodySlots_.push_back(slot);
+    }
+    // The bodies' boxes side by side, so the test of each waiting shape reads nothing else.
+    auto boxesOf = [this](const std::vector<uint32_t>& slots, std::vector<Bounds>& out) {
+        out.clear();
+        for (uint32_t b : slots) {
+            const Entry& be = entries_[b];
+            if (be.collider && be.body && be.inWorld) out.push_back(be.box);
+        }
+    };
+    boxesOf(bodySlots_, allBodyBoxes_);
+    movedBodies_.clear();
+    for (uint32_t m : movers_)
+        if (entries_[m].body) movedBodies_.push_back(m);
+    boxesOf(movedBodies_, movedBodyBoxes_);
+    size_t kept = 0;
+    for (size_t i = 0; i < stale_.size(); ++i) {
+        Stale item = stale_[i];
+        if (item.slot == UINT32_MAX) continue;  // placed or gone meanwhile
+        // A shape that turned this step against every body; one that stood still against the
+        // bodies that moved (the others were checked when they last moved or it last turned).
+        const std::vector<Bounds>& bodies = item.turned ? allBodyBoxes_ : movedBodyBoxes_;
+        bool near = false;
+        for (const Bounds& box : bodies)
+            if (box.intersects(item.reach)) {
+                near = true;
+                break;
+            }
+        Entry& e = entries_[item.slot];
+        if (!near) {
+            item.turned = false;
+            if (kept != i) e.staleIndex = int32_t(kept);
+            stale_[kept++] = item;
+            continue;
+        }
+        e.staleIndex = -1;
+        placeMoved(item.slot, e.shape, e.layer, e.trigger);
+        movers_.insert(std::lower_bound(movers_.begin(), movers_.end(), item.slot), item.slot);  // slot order
+    }
+    stale_.resize(kept);
 }
 
 bool Physics::eligible(const Entry& a, const Entry& b) const {

@@ -144,6 +144,8 @@ private:
         uint64_t queryStamp = 0;
         bool queued = false;        // on this step's list of colliders to read again
         int32_t nextOnObject = -1;  // the next slot on the same object (Transform::firstCollider_)
+        Shape placed;               // the shape its box, axes and cells were made from
+        int32_t staleIndex = -1;    // in stale_ while `shape` turned since: box, axes and cells wait
         // The parent's world readings as of its chain stamp `parentStamp` (shapeOf).
         bool parentKnown = false, pointKnown = false;
         const Transform* parent = nullptr;
@@ -187,6 +189,11 @@ private:
     void queueSlot(uint32_t slot);
     void queueCollidersUnder(const Transform& t);
     void refreshSlot(uint32_t slot, float dt, bool all);
+    /// Re-places a moved collider: shape, box, axes and grid cells.
+    void placeMoved(uint32_t slot, const Shape& s, int layer, bool trigger);
+    /// Places each waiting (stale) static trigger that a body may now touch, as a mover.
+    void resolveStale();
+    void dropStale(Entry& e);
     void integrateBodies(float dt);
     void refreshColliders(float dt);
     void findPairs();
@@ -230,6 +237,16 @@ private:
     std::vector<Transform*> changed_;  // transforms changed since the last step
     std::vector<uint32_t> queued_;     // colliders to read again at the next step
     std::vector<uint32_t> queuedScratch_;
+    struct Stale {
+        uint32_t slot;  // UINT32_MAX once it was placed or left the world
+        Bounds reach;   // holds the shape in every turn about its centre
+        bool turned;    // it turned in this step
+    };
+    std::vector<Stale> stale_;         // static triggers whose box waits
+    std::vector<uint32_t> bodySlots_;  // colliders with a body, in slot order
+    bool bodySlotsDirty_ = true;
+    std::vector<uint32_t> movedBodies_;  // this step's movers with a body
+    std::vector<Bounds> allBodyBoxes_, movedBodyBoxes_;
     std::vector<Pair> pairs_;        // touching, reporting collider pairs
     std::vector<Contact> contacts_;  // after the last step, sorted
     std::vector<Contact> scratch_;   // this step's contacts while they are built

@@ -743,3 +743,32 @@ TEST(Physics, SteadyStepAllocatesNothing) {
 }
 
 }  // namespace
+
+// A static trigger that turns in place (a spinning coin) waits to be placed until a body could
+// touch it in some turn; its contacts come at the same steps as if it were placed every step:
+// when it turns onto a body standing still, and when a body drives onto it after it turned.
+TEST(Physics, ATriggerTurnedInPlaceMeetsBodiesAtTheSameSteps) {
+    struct Case {
+        const char* what;
+        Vec3 carFrom, carTo;  // the car stands at carFrom, and is set to carTo after the turn
+    } cases[] = {
+        {"turns onto a car standing still", {0, 0, 4}, {0, 0, 4}},
+        {"a car comes onto it after it turned", {20, 0, 4}, {0, 0, 4}},
+    };
+    for (const auto& c : cases) {
+        World w;
+        Object& bar = w.make("Bar", {0, 0, 0}, Parts::Trigger, Body::None, {10, 1, 1});  // along x
+        Object& car = w.make("Car", c.carFrom, Parts::Solid, Body::Kinematic);
+        w.frames(3);
+        ASSERT_EQ(rec(bar).enters, 0) << c.what;
+        bar.transform().setLocalEulerAngles({0, 90, 0});  // now along z: reaches the car at z 4
+        w.frames(3);
+        EXPECT_EQ(rec(bar).enters, c.carFrom == c.carTo ? 1 : 0) << c.what;
+        car.transform().setPosition(c.carTo);
+        w.frames(2);
+        EXPECT_EQ(rec(bar).enters, 1) << c.what;
+        bar.transform().setLocalEulerAngles({0, 0, 0});  // back along x: off the car
+        w.frames(2);
+        EXPECT_EQ(rec(bar).exits, 1) << c.what;
+    }
+}
