@@ -18,39 +18,22 @@
 #include "scenes/GameScenePickUps.h"
 #include "scenes/GameSceneRoad.h"
 #include "scenes/GameSceneScores.h"
+#include "scenes/GameSceneUi.h"
 
 namespace {
 
 constexpr const char* kCrashClip = "car_crash";
 
-Panel& place(Object& o, Vec2 position, Vec2 anchor = {0.5f, 0.5f}) {
-    auto& layout = o.addComponent<Panel>();
-    layout.anchorMin = layout.anchorMax = anchor;
-    layout.anchoredPosition = position;
-    return layout;
-}
+using gameSceneUi::panel;
+using gameSceneUi::place;
 
-Object& panel(Engine& engine, const char* name, Object* parent, bool shown) {
-    Object& o = engine.createObject(name, parent);
-    place(o, {0, 0});
-    o.addComponent<Image>();
-    o.setActive(shown);
-    return o;
-}
-
+// A button named after the operation of the run end it calls.
 Button& button(Engine& engine, GameEndSystem& end, const char* operation, Object& parent, Vec2 position) {
-    Object& o = engine.createObject(operation, &parent);
-    place(o, position);
-    o.addComponent<Image>();
-    auto& b = o.addComponent<Button>();
-    b.bind(end, operation);
-    return b;
+    return gameSceneUi::button(engine, operation, &parent, position, end, operation);
 }
 
 Text& label(Engine& engine, const char* name, Object& parent, Vec2 position) {
-    Object& o = engine.createObject(name, &parent);
-    place(o, position);
-    return o.addComponent<Text>();
+    return gameSceneUi::label(engine, name, &parent, position);
 }
 
 void buildHomeScreen(Engine& engine, GameEndSystem& end, Object* canvas, GameSceneRunEnd& out) {
