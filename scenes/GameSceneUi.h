@@ -7,8 +7,8 @@
 #include "platform/Panel.h"
 #include "platform/Text.h"
 
-/// Small interface parts for the highway's reward, dialog, pause and mode builders: every part is
-/// a Panel-placed object under `parent`, centred on its anchor.
+/// Small interface parts for the play scenes' builders: every part is a Panel-placed object under
+/// `parent`, centred on its anchor.
 namespace gameSceneUi {
 
 inline Panel& place(Object& o, Vec2 position, Vec2 anchor = {0.5f, 0.5f}) {
@@ -38,9 +38,10 @@ inline Button& button(Engine& engine, const std::string& name, Object* parent, V
     return b;
 }
 
-inline Text& label(Engine& engine, const std::string& name, Object* parent, Vec2 position) {
+inline Text& label(Engine& engine, const std::string& name, Object* parent, Vec2 position,
+                   Vec2 anchor = {0.5f, 0.5f}) {
     Object& o = engine.createObject(name, parent);
-    place(o, position);
+    place(o, position, anchor);
     return o.addComponent<Text>();
 }
 

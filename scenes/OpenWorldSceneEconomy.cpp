@@ -17,6 +17,7 @@
 #include "platform/Renderer.h"
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
+#include "scenes/GameSceneUi.h"
 #include "scenes/OpenWorldSceneAvenue.h"
 #include "scenes/SceneLocales.h"
 #include "scenes/SharedServices.h"
@@ -43,17 +44,12 @@ Object& child(Engine& engine, const char* name, Object& parent, Vec3 local, cons
 }
 
 Text& label(Engine& engine, const char* name, Object& parent, Vec2 position) {
-    Object& o = engine.createObject(name, &parent);
-    auto& layout = o.addComponent<Panel>();
-    layout.anchoredPosition = position;
-    return o.addComponent<Text>();
+    return gameSceneUi::label(engine, name, &parent, position);
 }
 
 Object& panel(Engine& engine, const char* name, Object* canvas, Vec2 anchor, Vec2 position) {
     Object& o = engine.createObject(name, canvas);
-    auto& layout = o.addComponent<Panel>();
-    layout.anchorMin = layout.anchorMax = anchor;
-    layout.anchoredPosition = position;
+    gameSceneUi::place(o, position, anchor);
     return o;
 }
 

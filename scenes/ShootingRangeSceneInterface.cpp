@@ -8,24 +8,15 @@
 #include "platform/Panel.h"
 #include "platform/Text.h"
 #include "range/ArcadeCurrencyManager.h"
+#include "scenes/GameSceneUi.h"
 #include "scenes/SharedServices.h"
 
 namespace {
 
 constexpr const char* kCoinsClip = "coins_collect";
 
-Panel& place(Object& o, Vec2 position, Vec2 anchor) {
-    auto& layout = o.addComponent<Panel>();
-    layout.anchorMin = layout.anchorMax = anchor;
-    layout.anchoredPosition = position;
-    return layout;
-}
-
-Text& label(Engine& engine, const char* name, Object* parent, Vec2 position, Vec2 anchor) {
-    Object& o = engine.createObject(name, parent);
-    place(o, position, anchor);
-    return o.addComponent<Text>();
-}
+using gameSceneUi::label;
+using gameSceneUi::place;
 
 Object& exitButton(Engine& engine, ArcadeCurrencyManager& manager, const char* operation, Object* parent,
                    Vec2 position, Vec2 anchor) {
