@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/Text.h"
 #include "progression/LevelUIManager.h"
+#include "scenes/GameSceneUi.h"
 #include "scenes/SharedServices.h"
 
 namespace {
@@ -19,9 +20,7 @@ Panel& place(Object& o, Vec2 anchor, Vec2 position, Vec2 pivot = {0.5f, 0.5f}) {
 }
 
 Text& addLabel(Engine& engine, const char* name, Object& parent, Vec2 position) {
-    Object& o = engine.createObject(name, &parent);
-    place(o, {0.5f, 0.5f}, position);
-    return o.addComponent<Text>();
+    return gameSceneUi::label(engine, name, &parent, position);
 }
 
 }  // namespace

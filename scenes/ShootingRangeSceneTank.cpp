@@ -15,6 +15,7 @@
 #include "platform/Rigidbody.h"
 #include "range/ShootingRangeShoot.h"
 #include "scenes/GameSceneCarLook.h"
+#include "scenes/GameSceneUi.h"
 #include "scenes/ShootingRangeSceneInterface.h"
 
 namespace {
@@ -28,11 +29,7 @@ constexpr int kShellLayer = 10;
 // hears no collision) goes after this long, so no shell lives for good.
 constexpr double kShellLifetime = 10;
 
-void place(Object& o, Vec2 position, Vec2 anchor) {
-    auto& layout = o.addComponent<Panel>();
-    layout.anchorMin = layout.anchorMax = anchor;
-    layout.anchoredPosition = position;
-}
+using gameSceneUi::place;
 
 // The shell: a small solid sphere that flies straight (no gravity) once its launch force acts.
 NamedTemplate shellTemplate() {
