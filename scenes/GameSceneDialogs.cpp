@@ -80,14 +80,11 @@ GameSceneDialogs buildGameSceneDialogs(Engine& engine, const GameSceneRoad& road
         auto& n = engine.createObject("NarritiveSystem").addComponent<NarritiveSystem>();
         out.dialogs = &n;
         writeTexts(n);
-        Object& panel = gameSceneUi::panel(engine, "NarritiveInterface", road.canvas, false);
-        out.panel = &panel;
-        n.NarritiveInterface = &panel;
-        n.DialougeText = &gameSceneUi::label(engine, "DialougeText", &panel, {0, 80});
-        Object& portrait = engine.createObject("PromptImage", &panel);
-        gameSceneUi::place(portrait, {-380, 80});
-        n.PromptImage = &portrait.addComponent<Image>();
-        gameSceneUi::button(engine, "CloseInterface", &panel, {0, -200}, n, "CloseInterface");
+        const gameSceneUi::DialogPanel panel = gameSceneUi::dialogPanel(engine, road.canvas, n);
+        out.panel = panel.panel;
+        n.NarritiveInterface = panel.panel;
+        n.DialougeText = panel.sentence;
+        n.PromptImage = panel.portrait;
 
         const Handle<NarritiveSystem> h(n);
         if (require(engine, pickUps.pickUps, "buildGameSceneDialogs: the pick-ups")) {

@@ -45,4 +45,25 @@ inline Text& label(Engine& engine, const std::string& name, Object* parent, Vec2
     return o.addComponent<Text>();
 }
 
+/// The parts of a dialog panel.
+struct DialogPanel {
+    Object* panel = nullptr;
+    Text* sentence = nullptr;
+    Image* portrait = nullptr;
+};
+
+/// The dialog panel of the play scenes: "NarritiveInterface" under `canvas`, hidden, with its
+/// sentence "DialougeText", its portrait "PromptImage" and a "CloseInterface" button that calls
+/// that operation of `dialogs`.
+inline DialogPanel dialogPanel(Engine& engine, Object* canvas, Component& dialogs) {
+    DialogPanel out;
+    out.panel = &panel(engine, "NarritiveInterface", canvas, false);
+    out.sentence = &label(engine, "DialougeText", out.panel, {0, 80});
+    Object& portrait = engine.createObject("PromptImage", out.panel);
+    place(portrait, {-380, 80});
+    out.portrait = &portrait.addComponent<Image>();
+    button(engine, "CloseInterface", out.panel, {0, -200}, dialogs, "CloseInterface");
+    return out;
+}
+
 }  // namespace gameSceneUi

@@ -40,14 +40,11 @@ OpenWorldSceneDialogs buildOpenWorldSceneDialogs(Engine& engine, const SharedSer
         tutorial.OWFirstCrash =
             perLocale({"Careful! You crashed.", "Versigtig! Jy het gebots.", "Qaphela! Ushayisile."});
 
-        Object& panel = gameSceneUi::panel(engine, "NarritiveInterface", shared.mainCanvas, false);
-        out.panel = &panel;
-        tutorial.NarritiveInterface = &panel;
-        tutorial.DialougeText = &gameSceneUi::label(engine, "DialougeText", &panel, {0, 80});
-        Object& portrait = engine.createObject("PromptImage", &panel);
-        gameSceneUi::place(portrait, {-380, 80});
-        tutorial.PromptImage = &portrait.addComponent<Image>();
-        gameSceneUi::button(engine, "CloseInterface", &panel, {0, -200}, tutorial, "CloseInterface");
+        const gameSceneUi::DialogPanel panel = gameSceneUi::dialogPanel(engine, shared.mainCanvas, tutorial);
+        out.panel = panel.panel;
+        tutorial.NarritiveInterface = panel.panel;
+        tutorial.DialougeText = panel.sentence;
+        tutorial.PromptImage = panel.portrait;
 
         const Handle<OpenWorldTutorial> h(tutorial);
         for (OpenWorldPassenger* p : economy.pickUps)
