@@ -65,7 +65,10 @@ private:
 /// that may have changed: those at or below a transform that was set, re-parented, destroyed or
 /// whose object changed layer since the last step, those that joined, and those that moved in
 /// the last step; so it costs work in proportion to the colliders that moved and their
-/// neighbours, whatever stands still. A steady step allocates nothing.
+/// neighbours, whatever stands still. A static trigger turned about its own centre (a spinning
+/// coin) can only ever touch a body: it is placed in the grid again only once a body's box
+/// reaches where any turn of it could be, which reports the same contacts at the same steps.
+/// A steady step allocates nothing.
 class Physics : public EngineSystem {
 public:
     explicit Physics(Engine& engine);
