@@ -11,6 +11,7 @@
 #include "scenes/GameSceneRoad.h"
 #include "scenes/GameSceneRunEnd.h"
 #include "scenes/GameSceneUi.h"
+#include "scenes/ListenWhileAlive.h"
 #include "scenes/SceneLocales.h"
 
 namespace {
@@ -63,13 +64,6 @@ void writeTexts(NarritiveSystem& n) {
     n.NI_InfiniteTut = "The highway never ends. How far can you drive?";
 }
 
-template <class... Args>
-void listen(Event<Args...>& event, Handle<NarritiveSystem> n, void (NarritiveSystem::*handler)()) {
-    event.addListener([n, handler](Args...) {
-        if (n) (n.get()->*handler)();
-    });
-}
-
 }  // namespace
 
 GameSceneDialogs buildGameSceneDialogs(Engine& engine, const GameSceneRoad& road,
@@ -88,19 +82,21 @@ GameSceneDialogs buildGameSceneDialogs(Engine& engine, const GameSceneRoad& road
 
         const Handle<NarritiveSystem> h(n);
         if (require(engine, pickUps.pickUps, "buildGameSceneDialogs: the pick-ups")) {
-            listen(pickUps.pickUps->EnterPassengerCollect, h, &NarritiveSystem::NI_PassengerTutFunction);
-            listen(pickUps.pickUps->EnterRobot, h, &NarritiveSystem::NI_EnterRobotEvent);
-            listen(pickUps.pickUps->CaughtAtRobot, h, &NarritiveSystem::NI_CaughtAtRobot);
+            listenWhileAlive(pickUps.pickUps->EnterPassengerCollect, h,
+                             &NarritiveSystem::NI_PassengerTutFunction);
+            listenWhileAlive(pickUps.pickUps->EnterRobot, h, &NarritiveSystem::NI_EnterRobotEvent);
+            listenWhileAlive(pickUps.pickUps->CaughtAtRobot, h, &NarritiveSystem::NI_CaughtAtRobot);
         }
         if (require(engine, runEnd.end, "buildGameSceneDialogs: the run end")) {
-            listen(runEnd.end->CrashEvent, h, &NarritiveSystem::NI_Crashed);
-            listen(runEnd.end->CopCrashEvent, h, &NarritiveSystem::NI_CrashWithCopChase);
-            listen(runEnd.end->NewHighScoreEvent, h, &NarritiveSystem::AchivedNewHighScore);
+            listenWhileAlive(runEnd.end->CrashEvent, h, &NarritiveSystem::NI_Crashed);
+            listenWhileAlive(runEnd.end->CopCrashEvent, h, &NarritiveSystem::NI_CrashWithCopChase);
+            listenWhileAlive(runEnd.end->NewHighScoreEvent, h, &NarritiveSystem::AchivedNewHighScore);
         }
         if (require(engine, modeChoice.selector, "buildGameSceneDialogs: the mode choice"))
-            listen(modeChoice.selector->SelectInfintyRun, h, &NarritiveSystem::NI_SwitchedToInfinteHigway);
+            listenWhileAlive(modeChoice.selector->SelectInfintyRun, h,
+                             &NarritiveSystem::NI_SwitchedToInfinteHigway);
         for (Button* b : {modeChoice.openWorld, modeChoice.highway})
-            if (b) listen(b->onClick, h, &NarritiveSystem::NI_selectgamemode);
+            if (b) listenWhileAlive(b->onClick, h, &NarritiveSystem::NI_selectgamemode);
     });
     return out;
 }

@@ -7,20 +7,11 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "scenes/GameSceneUi.h"
+#include "scenes/ListenWhileAlive.h"
 #include "scenes/OpenWorldSceneCrash.h"
 #include "scenes/OpenWorldSceneEconomy.h"
 #include "scenes/SceneLocales.h"
 #include "scenes/SharedServices.h"
-
-namespace {
-
-void listen(Event<>& event, Handle<OpenWorldTutorial> tutorial, void (OpenWorldTutorial::*handler)()) {
-    event.addListener([tutorial, handler] {
-        if (tutorial) (tutorial.get()->*handler)();
-    });
-}
-
-}  // namespace
 
 OpenWorldSceneDialogs buildOpenWorldSceneDialogs(Engine& engine, const SharedServices& shared,
                                                  const OpenWorldSceneEconomy& economy,
@@ -48,11 +39,11 @@ OpenWorldSceneDialogs buildOpenWorldSceneDialogs(Engine& engine, const SharedSer
 
         const Handle<OpenWorldTutorial> h(tutorial);
         for (OpenWorldPassenger* p : economy.pickUps)
-            listen(p->OWEnterPassengerEvent, h, &OpenWorldTutorial::OWFirstPickUpEvent);
+            listenWhileAlive(p->OWEnterPassengerEvent, h, &OpenWorldTutorial::OWFirstPickUpEvent);
         for (OpenWorldDropOff* d : economy.dropOffs)
-            listen(d->OWEnterDropOffEvent, h, &OpenWorldTutorial::OWFirstDropOffEvent);
+            listenWhileAlive(d->OWEnterDropOffEvent, h, &OpenWorldTutorial::OWFirstDropOffEvent);
         if (require(engine, crash.detection, "buildOpenWorldSceneDialogs: the crash detection"))
-            listen(crash.detection->OWCrashEvent, h, &OpenWorldTutorial::OWFirstCrashEvent);
+            listenWhileAlive(crash.detection->OWCrashEvent, h, &OpenWorldTutorial::OWFirstCrashEvent);
     });
     return out;
 }
