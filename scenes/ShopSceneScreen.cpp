@@ -13,6 +13,7 @@
 #include "platform/RenderState.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "scenes/ListenWhileAlive.h"
 #include "scenes/ShopSceneCar.h"
 
 namespace {
@@ -140,9 +141,7 @@ ShopSceneScreen buildShopSceneScreen(Engine& engine, Object& canvas, const ShopS
         shop.LockIcon = &lock;
         Slider& stance = placed(engine, "StanceSlider", &canvas, {0, -150}).addComponent<Slider>();
         shop.StanceSlider = shop.StanceBar = &stance;
-        stance.onValueChanged.addListener([h = Handle<ShopUIManager>(shop)](float) {
-            if (h) h->updatestance();
-        });
+        listenWhileAlive(stance.onValueChanged, Handle<ShopUIManager>(shop), &ShopUIManager::updatestance);
         Object& samples = placed(engine, "ColourSamples", &canvas, {400, 880});
         shop.colour1Sample = &placed(engine, "colour1Sample", &samples, {-40, 0}).addComponent<Image>();
         shop.colour2Sample = &placed(engine, "colour2Sample", &samples, {40, 0}).addComponent<Image>();

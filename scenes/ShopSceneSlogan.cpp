@@ -6,6 +6,7 @@
 #include "platform/InputField.h"
 #include "platform/Panel.h"
 #include "scenes/CarSlogan.h"
+#include "scenes/ListenWhileAlive.h"
 #include "scenes/ShopSceneCar.h"
 #include "scenes/ShopSceneScreen.h"
 #include "shell/Slogan_Editor.h"
@@ -32,9 +33,7 @@ Slogan_Editor& buildShopSceneSlogan(Engine& engine, const ShopSceneScreen& scree
         editor.Taxi = car.root;
         auto& field = placed(engine, "SloganInput", holder, {0, 0}).addComponent<InputField>();
         field.setCharacterLimit(kSloganCharacters);
-        field.onValueChanged.addListener([h = Handle<Slogan_Editor>(editor)](const std::string&) {
-            if (h) h->UpdateSloganUI();
-        });
+        listenWhileAlive(field.onValueChanged, Handle<Slogan_Editor>(editor), &Slogan_Editor::UpdateSloganUI);
         editor.SloganInput = &field;
         placed(engine, "SaveSlogan", holder, {-150, -100}).addComponent<Button>().bind(editor, "SaveSlogan");
         placed(engine, "MoveTaxiIntoView", holder, {150, -100})

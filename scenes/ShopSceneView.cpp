@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Panel.h"
 #include "platform/PointerEvents.h"
+#include "scenes/ListenWhileAlive.h"
 #include "scenes/ShopSceneCar.h"
 
 ShopSceneView buildShopSceneView(Engine& engine, Object& canvas, const ShopSceneCar& car) {
@@ -30,12 +31,9 @@ ShopSceneView buildShopSceneView(Engine& engine, Object& canvas, const ShopScene
         layout.anchorMax = {1, 1};
         region.addComponent<Image>();
         auto& pointer = region.addComponent<PointerEvents>();
-        pointer.onDown.addListener([h = Handle<Test_ObjectRotateOnDrag>(out.drag)] {
-            if (h) h->PressingInRegion();
-        });
-        pointer.onUp.addListener([h = Handle<Test_ObjectRotateOnDrag>(out.drag)] {
-            if (h) h->StopPressingInRegion();
-        });
+        const Handle<Test_ObjectRotateOnDrag> drag(out.drag);
+        listenWhileAlive(pointer.onDown, drag, &Test_ObjectRotateOnDrag::PressingInRegion);
+        listenWhileAlive(pointer.onUp, drag, &Test_ObjectRotateOnDrag::StopPressingInRegion);
         out.dragRegion = &region;
     });
     return out;
