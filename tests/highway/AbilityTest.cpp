@@ -26,6 +26,7 @@
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
 #include "support/HighwayParts.h"
+#include "support/SoundCount.h"
 #include "support/State.h"
 
 namespace {
@@ -170,11 +171,7 @@ struct AbilityFixture {
         return {all.begin() + long(std::min(from, all.size())), all.end()};
     }
     size_t logSize() { return engine.recordLog().logLines().size(); }
-    bool soundPlayed(const std::string& clip) {
-        for (const Record& r : engine.recordLog().records)
-            if (r.kind == "sound" && r.fields.size() > 1 && r.fields[1] == clip) return true;
-        return false;
-    }
+    bool soundPlayed(const std::string& clip) { return soundsOf(engine.recordLog(), clip) > 0; }
     int effectsPlaying() const { return SoundManager::Instance->_effectsSource->oneShotsPlaying(); }
     std::string state(const std::string& field) const { return stateField(stateOf(*ability), field); }
 };

@@ -29,6 +29,7 @@
 #include "scenes/Scenes.h"
 #include "support/ForwardingStore.h"
 #include "support/HighwayParts.h"
+#include "support/SoundCount.h"
 #include "support/TutorialsSeen.h"
 
 namespace {
@@ -172,12 +173,7 @@ struct Highway {
         for (auto& t : trail) n += t == entry;
         return n;
     }
-    int crashSounds() const {
-        int n = 0;
-        for (auto& r : sink.log.records)
-            n += r.kind == "sound" && r.fields.size() > 1 && r.fields[1] == "car_crash";
-        return n;
-    }
+    int crashSounds() const { return soundsOf(sink.log, "car_crash"); }
     bool shown(const char* name) const {
         Object* o = engine.find(name, true);
         return o && o->activeInHierarchy();

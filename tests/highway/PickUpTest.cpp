@@ -28,6 +28,7 @@
 #include "shell/PlayerLevelSystem.h"
 #include "shell/SoundManager.h"
 #include "support/HighwayParts.h"
+#include "support/SoundCount.h"
 #include "support/State.h"
 
 namespace {
@@ -502,12 +503,7 @@ TEST(PoliceChase, ThePoliceCarSoundsItsSirenWhileShown) {
         PickUpFixture f({{true}});
         f.engine.audio().setClipLength("police_siren", 30);
         AudioSource& effects = *SoundManager::Instance->_effectsSource;
-        auto sirens = [&f] {
-            int n = 0;
-            for (auto& r : f.engine.recordLog().records)
-                n += r.kind == "sound" && r.fields.size() > 1 && r.fields[1] == "police_siren";
-            return n;
-        };
+        auto sirens = [&f] { return soundsOf(f.engine.recordLog(), "police_siren"); };
         EXPECT_EQ(sirens(), 0) << "the hidden police car is silent";
         f.enter(f.lights[0]->object());
         f.leave();

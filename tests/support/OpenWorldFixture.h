@@ -12,6 +12,7 @@
 #include "platform/Pointer.h"
 #include "platform/Text.h"
 #include "scenes/Scenes.h"
+#include "support/SoundCount.h"
 
 struct OpenWorldFixture {
     Engine engine;
@@ -53,10 +54,5 @@ struct OpenWorldFixture {
     std::string dialog() {
         return shown("NarritiveInterface") ? at<Text>("DialougeText").text : std::string("none");
     }
-    size_t sounds(const std::string& clip) {
-        size_t n = 0;
-        for (const Record& r : engine.recordLog().records)
-            n += r.kind == "sound" && r.fields.size() > 1 && r.fields[1] == clip;
-        return n;
-    }
+    size_t sounds(const std::string& clip) { return size_t(soundsOf(engine.recordLog(), clip)); }
 };
