@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Engine.h"
+#include "platform/Text.h"
+
 TerminalCanvas::TerminalCanvas(int width, int height) {
     s.width = std::max(width, 0);
     s.height = std::max(height, 0);
@@ -90,4 +93,16 @@ std::vector<std::string> wrapWords(const std::string& text, size_t width) {
     flush();
     if (!line.empty()) lines.push_back(line);
     return lines;
+}
+
+bool terminalShown(const Engine& engine, const std::string& name) {
+    const Object* o = engine.find(name, true);
+    return o && o->activeInHierarchy();
+}
+
+std::string terminalText(const Engine& engine, const std::string& name) {
+    const Object* o = engine.find(name, true);
+    if (!o || !o->activeInHierarchy()) return "";
+    const Text* t = o->getComponent<Text>();
+    return t && t->enabled() ? t->text : "";
 }

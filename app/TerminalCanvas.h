@@ -5,6 +5,8 @@
 
 #include "app/TerminalView.h"
 
+class Engine;
+
 /// A blank TerminalScreen being drawn on, with the few writes the scene views share. Text is
 /// clipped to the screen and characters outside printable ASCII become '?', so a line never
 /// changes width.
@@ -20,6 +22,10 @@ struct TerminalCanvas {
     void tooSmall(int minWidth, int minHeight, bool paused);
 };
 
+/// Whether the object of that name or path is shown (active in the hierarchy).
+bool terminalShown(const Engine& engine, const std::string& name);
+/// The text that the label of that name or path shows, "" while it is hidden or has none.
+std::string terminalText(const Engine& engine, const std::string& name);
 /// A `state` field of the scene, "" when no component writes it.
 std::string terminalField(const std::map<std::string, std::string>& state, const std::string& name);
 /// A number for the panel with one decimal ("12.5"); text that is no number is given back as it is.

@@ -21,18 +21,6 @@ const char* const kPanels[][2] = {{"ColourPanel1", "Bottom paint"},
                                   {"RimsPanel", "Rims"},
                                   {"StatsPanel", "Ability panel"}};
 
-bool shown(const Engine& engine, const std::string& name) {
-    const Object* o = engine.find(name, true);
-    return o && o->activeInHierarchy();
-}
-
-std::string textOf(const Engine& engine, const std::string& name) {
-    const Object* o = engine.find(name, true);
-    if (!o || !o->activeInHierarchy()) return "";
-    const Text* t = o->getComponent<Text>();
-    return t && t->enabled() ? t->text : "";
-}
-
 // An entry's price tag: its "<name>_PriceBG/<name>_Price" text while the tag shows, "owned"
 // once the tag is hidden, "" for an entry without a tag (a panel toggle, an unlock overlay).
 std::string priceOf(const Engine& engine, const std::string& path) {
@@ -40,7 +28,7 @@ std::string priceOf(const Engine& engine, const std::string& path) {
     const Object* tag = engine.find(path + "/" + name + "_PriceBG", true);
     if (!tag) return "";
     if (!tag->activeInHierarchy()) return "owned";
-    return textOf(engine, path + "/" + name + "_PriceBG/" + name + "_Price");
+    return terminalText(engine, path + "/" + name + "_PriceBG/" + name + "_Price");
 }
 
 std::string carKey(int car) {
@@ -139,7 +127,7 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
     ++r;
     std::string open;
     for (auto& p : kPanels)
-        if (shown(engine, p[0])) open += (open.empty() ? "" : ", ") + std::string(p[1]);
+        if (terminalShown(engine, p[0])) open += (open.empty() ? "" : ", ") + std::string(p[1]);
     cv.put(r++, 0, "Open: " + (open.empty() ? std::string("no panel") : open), ' ', leftWidth);
     if (const Object* s = engine.find("StanceSlider", true); s && s->activeInHierarchy())
         if (const Slider* slider = s->getComponent<Slider>())
@@ -148,7 +136,7 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
         cv.put(r++, 0, "Underglow " + field("shop.underglow"), ' ', leftWidth);
     if (std::string slogan = field("shop.slogan"); !slogan.empty() && slogan != "none")
         cv.put(r++, 0, "Slogan \"" + slogan + "\"", ' ', leftWidth);
-    if (shown(engine, "LockIcon")) cv.put(r++, 0, "LOCKED: not yours yet", 'R', leftWidth);
+    if (terminalShown(engine, "LockIcon")) cv.put(r++, 0, "LOCKED: not yours yet", 'R', leftWidth);
 
     // --- entries and buttons -------------------------------------------------------------------
     const std::vector<std::string> buttons = TerminalView::visibleButtons(engine);
@@ -192,11 +180,11 @@ TerminalScreen TerminalGarageView::draw(const Engine& engine, const TerminalView
     }
 
     // --- the purchase dialogue -----------------------------------------------------------------
-    if (shown(engine, "PurchaseDialouge")) {
+    if (terminalShown(engine, "PurchaseDialouge")) {
         std::string pending = field("shop.pending");
         std::string what = pending.substr(pending.find(',') == std::string::npos ? 0 : pending.find(',') + 1);
         what = what.substr(0, what.find(','));
-        std::string price = textOf(engine, "P_Text_amount");
+        std::string price = terminalText(engine, "P_Text_amount");
         const bool passengers = pending.ends_with("," + std::to_string(ShopUIManager::passengerCar) + ",100");
         std::vector<std::string> lines = {"BUY " + (pending == "none" ? std::string("?") : what),
                                           "Price " + price + (passengers ? " passengers" : " coins"), "",

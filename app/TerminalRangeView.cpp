@@ -21,18 +21,6 @@ float number(const std::string& s) {
     return end == s.c_str() || !std::isfinite(v) ? 0 : v;
 }
 
-bool shown(const Engine& engine, const std::string& name) {
-    const Object* o = engine.find(name, true);
-    return o && o->activeInHierarchy();
-}
-
-std::string textOf(const Engine& engine, const std::string& name) {
-    const Object* o = engine.find(name, true);
-    if (!o || !o->activeInHierarchy()) return "";
-    const Text* t = o->getComponent<Text>();
-    return t && t->enabled() ? t->text : "";
-}
-
 std::string degreesText(float d) {
     char buf[32];
     // Rounded first, so that a hair below zero reads as 0.0, not -0.0.
@@ -98,7 +86,7 @@ TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView:
         const Vec3 p = o.transform().position();
         const std::string& n = o.name();
         if (n.starts_with("Target_") && n.find('_', 7) == std::string::npos) {
-            const bool wrecked = shown(engine, n + "/" + n + "_Wreck");
+            const bool wrecked = terminalShown(engine, n + "/" + n + "_Wreck");
             put(p.x, p.z, wrecked ? "xXx" : "[==]", wrecked ? 'R' : 'C');
         }
     }
@@ -117,9 +105,10 @@ TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView:
     auto line = [&](const std::string& text, char style = ' ') {
         if (r <= h - 3) cv.put(r++, left, text, style, pw);
     };
-    line(textOf(engine, "Countdown_Text").empty() ? "TIME: -" : textOf(engine, "Countdown_Text"), 'W');
+    line(terminalText(engine, "Countdown_Text").empty() ? "TIME: -" : terminalText(engine, "Countdown_Text"),
+         'W');
     line("Score " + field("range.score") + "   Best " + field("range.best"));
-    line("Coins " + textOf(engine, "Coins_Text"), 'y');
+    line("Coins " + terminalText(engine, "Coins_Text"), 'y');
     line("Heading " + degreesText(yaw) + " (right +)");
     // The barrel turns about its sideways axis: a world x angle below 0 points it up.
     line("Barrel " + degreesText(-signedDegrees(number(field("turret.pitch")))) + " (up +)");
@@ -135,11 +124,11 @@ TerminalScreen TerminalRangeView::draw(const Engine& engine, const TerminalView:
     if (f.paused) {
         const int bw = std::min(mapW - 2, 40);
         cv.box(h / 2 - 2, std::max(0, (mapW - bw) / 2), bw, {"PAUSED", "P or Esc resumes"});
-    } else if (shown(engine, "GameEndScreen")) {
+    } else if (terminalShown(engine, "GameEndScreen")) {
         const int bw = std::min(mapW - 2, 40);
         cv.box(h / 2 - 4, std::max(0, (mapW - bw) / 2), bw,
-               {"TIME UP", "Score " + textOf(engine, "End_RecentScore"),
-                "Best " + textOf(engine, "End_HighScore"), "", "1 Play again  4 Garage  2 Home"},
+               {"TIME UP", "Score " + terminalText(engine, "End_RecentScore"),
+                "Best " + terminalText(engine, "End_HighScore"), "", "1 Play again  4 Garage  2 Home"},
                'W');
     }
 
