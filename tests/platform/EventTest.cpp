@@ -29,3 +29,26 @@ TEST(Event, AListenerMayAddOrClearWhileItRuns) {
     EXPECT_EQ(after, 10);
     EXPECT_EQ(clearing.listenerCount(), 0u);
 }
+
+// Removal by id, also of a listener that hasn't run yet in the invoke that removes it.
+TEST(Event, ListenersAreRemovedByIdAtAnyTime) {
+    Event<> event;
+    std::string seen;
+    Event<>::ListenerId b = 0;
+    event.addListener([&] {
+        seen += "a";
+        event.removeListener(b);  // b comes later in this invoke: it doesn't run
+    });
+    b = event.addListener([&] { seen += "b"; });
+    auto c = event.addListener([&] { seen += "c"; });
+    event.invoke();
+    EXPECT_EQ(seen, "ac");
+    EXPECT_EQ(event.listenerCount(), 2u);
+    event.removeListener(c);
+    event.removeListener(c);    // twice: nothing more
+    event.removeListener(999);  // unknown: nothing
+    seen.clear();
+    event.invoke();
+    EXPECT_EQ(seen, "a");
+    EXPECT_EQ(event.listenerCount(), 1u);
+}
